@@ -26,6 +26,14 @@ namespace {
 
 json optionalText(const std::optional<std::string>& text) { return text ? json(*text) : json(nullptr); }
 
+void addTextAttributes(json& e, const View& view, const TextAttributes& text) {
+    e["text"] = text.text();
+    e["font"] = toJson(text.font());
+    e["textColor"] = toJson(text.textColor());
+    e["backgroundColor"] = toJson(view.backgroundColor());
+    e["textAlignment"] = text.textAlignment();
+}
+
 json subviewsOf(const View& view) {
     json list = json::array();
     for (const View* child : view.subviews()) list.push_back(dumpElement(*child));
@@ -47,19 +55,11 @@ json dumpElement(const View& view) {
         e["loaded"] = image->image().loaded();
         e["contentMode"] = image->contentMode();
     } else if (auto* label = dynamic_cast<const Label*>(&view)) {
-        e["text"] = label->text();
-        e["font"] = toJson(label->font());
-        e["textColor"] = toJson(label->textColor());
-        e["backgroundColor"] = toJson(label->backgroundColor());
-        e["textAlignment"] = label->textAlignment();
+        addTextAttributes(e, *label, *label);
         e["lineBreakMode"] = label->lineBreakMode();
         e["numberOfLines"] = label->numberOfLines();
     } else if (auto* text = dynamic_cast<const TextView*>(&view)) {
-        e["text"] = text->text();
-        e["font"] = toJson(text->font());
-        e["textColor"] = toJson(text->textColor());
-        e["backgroundColor"] = toJson(text->backgroundColor());
-        e["textAlignment"] = text->textAlignment();
+        addTextAttributes(e, *text, *text);
         e["editable"] = text->isEditable();
     } else if (auto* button = dynamic_cast<const Button*>(&view)) {
         e["buttonType"] = button->buttonType();
@@ -70,12 +70,8 @@ json dumpElement(const View& view) {
         e["backgroundImage"] = button->backgroundImage() ? json(button->backgroundImage()->name) : json(nullptr);
         e["action"] = button->touchUpInsideAction() ? json(button->touchUpInsideAction()->name) : json(nullptr);
     } else if (auto* field = dynamic_cast<const TextField*>(&view)) {
-        e["text"] = field->text();
+        addTextAttributes(e, *field, *field);
         e["placeholder"] = field->placeholder();
-        e["font"] = toJson(field->font());
-        e["textColor"] = toJson(field->textColor());
-        e["backgroundColor"] = toJson(field->backgroundColor());
-        e["textAlignment"] = field->textAlignment();
         e["borderStyle"] = field->borderStyle();
         e["keyboardType"] = field->keyboardType();
     } else if (auto* web = dynamic_cast<const WebView*>(&view)) {
