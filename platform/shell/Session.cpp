@@ -4,6 +4,7 @@
 #include "platform/foundation/Image.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/render/ScreenRenderer.h"
 #include "platform/services/ServiceRecord.h"
 #include "platform/services/SystemSound.h"
 #include "platform/shell/Dump.h"
@@ -27,6 +28,7 @@ Session::Session(const Options& options, const std::string& delegateClassName) :
     auto languages = options.languages ? languagesFromList(*options.languages) : languagesFromEnvironment();
     if (languages) defaults.setObject("AppleLanguages", *languages);
     Bundle::mainBundle().configure(options.bundle ? *options.bundle : executableFolder() + "/bundle");
+    render::installTextMetrics();
 
     Application& application = Application::sharedApplication();
     application.beginRun();
