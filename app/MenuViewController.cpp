@@ -2,6 +2,8 @@
 
 #include "app/Language.h"
 #include "app/MenunextViewController.h"
+#include "mobs/MobsEngViewController.h"
+#include "mobs/MobsViewController.h"
 #include "platform/foundation/Log.h"
 #include "ui/Builders.h"
 #include "ui/Shared.h"
@@ -52,7 +54,10 @@ void MenuViewController::craftAction() {
 }
 
 void MenuViewController::mobsAction() {
-    chooseIndexLanguage();
+    if (chooseIndexLanguage() == IndexLanguage::French)
+        ui::navigationPush<MobsViewController>(*this);
+    else
+        ui::navigationPush<MobsEngViewController>(*this);
     ui::playClickSound();
 }
 

@@ -1,57 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <functional>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "GuideHarness.h"
-#include "mobs/CreaturePages.h"
+#include "BestiaryFixture.h"
 #include "platform/shell/Dump.h"
 
 namespace {
 
 using json = nlohmann::ordered_json;
-
-struct Page {
-    std::string stem;
-    std::string barTitle;
-    std::function<std::unique_ptr<platform::ViewController>()> make;
-};
-
-const std::vector<Page>& creaturePages() {
-    static const std::vector<Page> pages = {
-#define CREATURE(Stem, Title, BarTitle, ...) \
-    {#Stem, BarTitle, [] { return std::unique_ptr<platform::ViewController>(new Stem##ViewController); }},
-#include "mobs/Creatures.def"
-    };
-    return pages;
-}
-
-// The fixture bundle with a French table that translates every bar title, a caption and "Mobs".
-std::string bestiaryBundle() {
-    static const std::string folder = [] {
-        namespace fs = std::filesystem;
-        fs::path dir = std::string(CUBORA_FIXTURE_BUNDLE_DIR) + "-bestiary";
-        fs::create_directories(dir / "fr.lproj");
-        std::string table = "\"Mobs\" = \"Bestiaire\";\n\"Fil\" = \"Fil 100% %@\";\n";
-        for (const Page& page : creaturePages()) table += "\"" + page.barTitle + "\" = \"Barre " + page.barTitle + "\";\n";
-        auto write = [](const fs::path& path, const std::string& bytes) {
-            fs::path temporary = path;
-            temporary += "." + std::to_string(::getpid());
-            std::ofstream(temporary, std::ios::binary) << bytes;
-            fs::rename(temporary, path);
-        };
-        write(dir / "fr.lproj" / "Localizable.strings", table);
-        fs::copy_file(fs::path(testing_support::fixtureBundle()) / "clic.wav", dir / "clic.wav",
-                      fs::copy_options::overwrite_existing);
-        return dir.string();
-    }();
-    return folder;
-}
+using testing_support::bestiaryBundle;
+using testing_support::creaturePages;
+using Page = testing_support::CreaturePage;
 
 json openPage(const std::string& stem) {
     for (const Page& page : creaturePages()) {
