@@ -39,9 +39,8 @@ struct LayoutStep {
 // A layout's builders after the bar, in call order (back to front), with their frames.
 std::span<const LayoutStep> layoutSteps(CreatureLayout layout);
 
-// What sets one creature page apart: a row of Creatures.def.
+// What sets one creature page's view apart: a row of Creatures.def, less the controller title.
 struct CreatureValues {
-    const char* title;  // the controller title, shown as it stands
     const char* barTitle;
     BarTitleText barTitleText;
     CreatureLayout layout;

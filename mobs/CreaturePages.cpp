@@ -19,7 +19,7 @@ using enum mobs::CreatureLayout;
         setView(std::make_unique<Stem##View>(*this));                                                           \
     }                                                                                                           \
     Stem##View::Stem##View(Stem##ViewController& parent)                                                        \
-        : CreatureView(parent, {Title, BarTitle, BarTitleText, Layout, CreaturePicture,                         \
+        : CreatureView(parent, {BarTitle, BarTitleText, Layout, CreaturePicture,                                \
                                 {Picture2, Picture3, Picture4, Picture5}, {Caption1, Caption2}, Label2Frame,    \
                                 Description}) {}
 #include "mobs/Creatures.def"
