@@ -2,6 +2,8 @@
 
 #include "app/Language.h"
 #include "app/MenunextViewController.h"
+#include "craft/CraftEngViewController.h"
+#include "craft/CraftViewController.h"
 #include "platform/foundation/Log.h"
 #include "ui/Builders.h"
 #include "ui/Shared.h"
@@ -47,7 +49,10 @@ void MenuViewController::potionsAction() { ui::playClickSound(); }
 void MenuViewController::enchantementAction() { ui::playClickSound(); }
 
 void MenuViewController::craftAction() {
-    chooseIndexLanguage();
+    if (chooseIndexLanguage() == IndexLanguage::French)
+        ui::navigationPush<CraftViewController>(*this);
+    else
+        ui::navigationPush<CraftEngViewController>(*this);
     ui::playClickSound();
 }
 
