@@ -1,0 +1,3 @@
+#include "platform/shell/ApplicationMain.h"
+
+int main(int argc, char** argv) { return platform::UIApplicationMain(argc, argv, std::nullopt, "Cubora_PravelAppDelegate"); }

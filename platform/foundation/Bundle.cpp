@@ -1,0 +1,110 @@
+#include "platform/foundation/Bundle.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/foundation/Log.h"
+#include "platform/foundation/UserDefaults.h"
+
+namespace platform {
+namespace fs = std::filesystem;
+
+Bundle& Bundle::mainBundle() {
+    static Bundle bundle;
+    return bundle;
+}
+
+void Bundle::configure(std::string folder) {
+    folder_ = std::move(folder);
+    tableLoaded_ = false;
+    tableLanguage_.clear();
+    table_.clear();
+}
+
+namespace {
+
+bool isPlainName(std::string_view name) {
+    return !name.empty() && name.find('/') == std::string_view::npos && name.find('\0') == std::string_view::npos &&
+           name != "." && name != "..";
+}
+
+std::optional<std::string> existingFile(const fs::path& path) {
+    std::error_code ec;
+    if (fs::is_regular_file(path, ec)) return path.string();
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> Bundle::pathForResource(std::string_view name, std::string_view type) const {
+    std::string file(name);
+    if (!type.empty()) file += "." + std::string(type);
+    return pathForPicture(file);
+}
+
+std::optional<std::string> Bundle::pathForPicture(std::string_view fileName) const {
+    if (!isPlainName(fileName) || folder_.empty()) return std::nullopt;
+    return existingFile(fs::path(folder_) / std::string(fileName));
+}
+
+void Bundle::loadTable() {
+    tableLoaded_ = true;
+    std::vector<std::string> candidates;
+    if (auto languages = UserDefaults::standardUserDefaults().stringArrayForKey("AppleLanguages"))
+        candidates = *languages;
+    candidates.emplace_back(developmentLanguage);
+    for (const auto& language : candidates) {
+        if (!isPlainName(language) || folder_.empty()) continue;
+        auto path = existingFile(fs::path(folder_) / (language + ".lproj") / "Localizable.strings");
+        if (!path) continue;
+        tableLanguage_ = language;
+        std::error_code ec;
+        auto size = fs::file_size(*path, ec);
+        if (ec || size > maxStringsFileSize) {
+            log(*path + ": the strings file is too large or unreadable; texts show their keys");
+            return;
+        }
+        std::ifstream in(*path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        if (!in) {
+            log(*path + ": the strings file cannot be read; texts show their keys");
+            return;
+        }
+        try {
+            table_ = parseStringsFile(text.str(), *path);
+        } catch (const StringsFileError& error) {
+            log(std::string(error.what()) + "; texts show their keys");
+            table_.clear();
+        }
+        return;
+    }
+}
+
+const std::string& Bundle::tableLanguage() {
+    if (!tableLoaded_) loadTable();
+    return tableLanguage_;
+}
+
+std::string Bundle::localizedStringForKey(std::string_view key, std::string_view value,
+                                          const std::optional<std::string>& table) {
+    if (!tableLoaded_) loadTable();
+    if (!table || *table == "Localizable") {
+        auto found = table_.find(key);
+        if (found != table_.end()) return found->second;
+    }
+    if (!value.empty()) return std::string(value);
+    return std::string(key);
+}
+
+std::string executableFolder() {
+    std::error_code ec;
+    auto self = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return ".";
+    return self.parent_path().string();
+}
+
+}  // namespace platform

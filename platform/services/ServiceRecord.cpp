@@ -1,0 +1,46 @@
+#include "platform/services/ServiceRecord.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace platform {
+
+ServiceRecord& ServiceRecord::shared() {
+    static ServiceRecord record;
+    return record;
+}
+
+void ServiceRecord::reset() {
+    soundsPlayed = 0;
+    openedURLs.clear();
+    refusedURLs.clear();
+    webRequests.clear();
+}
+
+void ServiceRecord::playSound(const std::string& path) {
+    ++soundsPlayed;
+    if (backend_.playSound) backend_.playSound(path);
+}
+
+bool ServiceRecord::isOpenableURL(const std::string& url) {
+    auto colon = url.find(':');
+    if (colon == std::string::npos) return false;
+    std::string scheme = url.substr(0, colon);
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    bool control = std::any_of(url.begin(), url.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; });
+    if (control) return false;
+    if (scheme == "mailto") return url.size() > colon + 1;
+    return (scheme == "http" || scheme == "https") && url.compare(colon, 3, "://") == 0 && url.size() > colon + 3;
+}
+
+bool ServiceRecord::openURL(const std::string& url) {
+    if (!isOpenableURL(url)) {
+        refusedURLs.push_back(url);
+        return false;
+    }
+    openedURLs.push_back(url);
+    if (backend_.openURL) return backend_.openURL(url);
+    return true;
+}
+
+}  // namespace platform

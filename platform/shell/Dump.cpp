@@ -1,0 +1,144 @@
+#include "platform/shell/Dump.h"
+
+#include "platform/foundation/Log.h"
+#include "platform/services/ServiceRecord.h"
+#include "platform/shell/Session.h"
+#include "platform/views/Button.h"
+#include "platform/views/ImageView.h"
+#include "platform/views/Label.h"
+#include "platform/views/NavigationBar.h"
+#include "platform/views/NavigationController.h"
+#include "platform/views/TextField.h"
+#include "platform/views/TextView.h"
+#include "platform/views/WebView.h"
+#include "platform/views/Window.h"
+
+namespace platform::shell {
+
+using json = nlohmann::ordered_json;
+
+json toJson(const Rect& r) { return json::array({r.x, r.y, r.width, r.height}); }
+json toJson(const Color& c) { return json::array({c.red, c.green, c.blue, c.alpha}); }
+json toJson(const std::optional<Color>& c) { return c ? toJson(*c) : json(nullptr); }
+json toJson(const Font& f) { return json::array({f.name, f.size}); }
+
+namespace {
+
+json optionalText(const std::optional<std::string>& text) { return text ? json(*text) : json(nullptr); }
+
+void addTextAttributes(json& e, const View& view, const TextAttributes& text) {
+    e["text"] = text.text();
+    e["font"] = toJson(text.font());
+    e["textColor"] = toJson(text.textColor());
+    e["backgroundColor"] = toJson(view.backgroundColor());
+    e["textAlignment"] = text.textAlignment();
+}
+
+json subviewsOf(const View& view) {
+    json list = json::array();
+    for (const View* child : view.subviews()) list.push_back(dumpElement(*child));
+    return list;
+}
+
+}  // namespace
+
+json dumpElement(const View& view) {
+    json e = {{"kind", std::string(view.kind())}, {"frame", toJson(view.frame())}};
+    if (auto* bar = dynamic_cast<const NavigationBar*>(&view)) {
+        json items = json::array();
+        for (const NavigationItem* item : bar->items()) items.push_back(optionalText(item->title()));
+        e["barStyle"] = bar->barStyle();
+        e["translucent"] = bar->isTranslucent();
+        e["items"] = items;
+    } else if (auto* image = dynamic_cast<const ImageView*>(&view)) {
+        e["image"] = image->image().name.empty() ? json(nullptr) : json(image->image().name);
+        e["loaded"] = image->image().loaded();
+        e["contentMode"] = image->contentMode();
+    } else if (auto* label = dynamic_cast<const Label*>(&view)) {
+        addTextAttributes(e, *label, *label);
+        e["lineBreakMode"] = label->lineBreakMode();
+        e["numberOfLines"] = label->numberOfLines();
+    } else if (auto* text = dynamic_cast<const TextView*>(&view)) {
+        addTextAttributes(e, *text, *text);
+        e["editable"] = text->isEditable();
+    } else if (auto* button = dynamic_cast<const Button*>(&view)) {
+        e["buttonType"] = button->buttonType();
+        e["title"] = button->title();
+        e["titleColor"] = toJson(button->titleColor());
+        e["titleFont"] = toJson(button->titleFont());
+        e["backgroundColor"] = toJson(button->backgroundColor());
+        e["backgroundImage"] = button->backgroundImage() ? json(button->backgroundImage()->name) : json(nullptr);
+        e["action"] = button->touchUpInsideAction() ? json(button->touchUpInsideAction()->name) : json(nullptr);
+    } else if (auto* field = dynamic_cast<const TextField*>(&view)) {
+        addTextAttributes(e, *field, *field);
+        e["placeholder"] = field->placeholder();
+        e["borderStyle"] = field->borderStyle();
+        e["keyboardType"] = field->keyboardType();
+    } else if (auto* web = dynamic_cast<const WebView*>(&view)) {
+        e["url"] = web->url();
+        e["scalesPageToFit"] = web->scalesPageToFit();
+    } else {
+        e["backgroundColor"] = toJson(view.backgroundColor());
+        e["cornerRadius"] = view.layer().cornerRadius;
+        e["borderColor"] = toJson(view.layer().borderColor);
+        e["borderWidth"] = view.layer().borderWidth;
+        e["subviews"] = subviewsOf(view);
+    }
+    return e;
+}
+
+json dumpScreen(const View& view) {
+    return {{"class", std::string(view.className())},
+            {"kind", std::string(view.kind())},
+            {"frame", toJson(view.frame())},
+            {"backgroundColor", toJson(view.backgroundColor())},
+            {"subviews", subviewsOf(view)}};
+}
+
+namespace {
+
+json dumpModal(const ViewController& controller) {
+    json modal = {{"kind", std::string(controller.className())}};
+    modal["animated"] = controller.wasPresentedAnimated();
+    return modal;
+}
+
+}  // namespace
+
+json dumpSession(const Session& session) {
+    json out;
+    json stack = json::array();
+    json bar = {{"title", nullptr}, {"back", nullptr}, {"right", nullptr}};
+    json top = nullptr;
+    if (NavigationController* nav = session.navigationController()) {
+        auto controllers = nav->viewControllers();
+        for (size_t i = 0; i < controllers.size(); ++i)
+            stack.push_back({{"class", std::string(controllers[i]->className())},
+                             {"title", optionalText(controllers[i]->title())},
+                             {"animated", nav->wasPushedAnimated(i)}});
+        const NavigationBar& navBar = nav->navigationBar();
+        bar["title"] = optionalText(navBar.title());
+        bar["back"] = optionalText(navBar.backTitle());
+        bar["right"] = navBar.rightItem() ? json(navBar.rightItem()->title()) : json(nullptr);
+        if (ViewController* topController = nav->topViewController(); topController && topController->view())
+            top = dumpScreen(*topController->view());
+    }
+    out["navigation"] = {{"stack", stack}, {"bar", bar}};
+    Window* window = session.window();
+    out["window"] = {{"subviews", window ? window->subviews().size() : 0},
+                     {"rootViewController", window && window->rootViewController()
+                                                ? json(std::string(window->rootViewController()->className()))
+                                                : json(nullptr)}};
+    out["top"] = top;
+    ViewController* modal = session.modalController();
+    out["modal"] = modal ? dumpModal(*modal) : json(nullptr);
+    out["alert"] = nullptr;
+    out["log"] = loggedMessages();
+    const ServiceRecord& record = ServiceRecord::shared();
+    out["sounds"] = record.soundsPlayed;
+    out["openedURLs"] = record.openedURLs;
+    out["webRequests"] = record.webRequests;
+    return out;
+}
+
+}  // namespace platform::shell

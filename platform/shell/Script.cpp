@@ -1,0 +1,191 @@
+#include "platform/shell/Script.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <map>
+
+#include "platform/shell/Dump.h"
+#include "platform/shell/Session.h"
+#include "platform/views/AnimationClock.h"
+#include "platform/views/Button.h"
+#include "platform/views/NavigationController.h"
+#include "platform/views/Window.h"
+
+namespace platform::shell {
+namespace {
+
+std::string trim(const std::string& text) {
+    auto begin = text.find_first_not_of(" \t\r");
+    if (begin == std::string::npos) return {};
+    auto end = text.find_last_not_of(" \t\r");
+    return text.substr(begin, end - begin + 1);
+}
+
+std::vector<std::string> words(const std::string& text) {
+    std::vector<std::string> list;
+    std::string word;
+    for (char c : text) {
+        if (c == ' ' || c == '\t') {
+            if (!word.empty()) list.push_back(word);
+            word.clear();
+        } else {
+            word.push_back(c);
+        }
+    }
+    if (!word.empty()) list.push_back(word);
+    return list;
+}
+
+[[noreturn]] void fail(const Command& command, const std::string& reason) { commandFailed(command, reason); }
+
+// The front-most visible button whose touch-up-inside action has that name.
+Button* findButton(View& view, const std::string& action) {
+    if (view.isHidden()) return nullptr;
+    const auto& subviews = view.subviews();
+    for (auto it = subviews.rbegin(); it != subviews.rend(); ++it)
+        if (Button* found = findButton(**it, action)) return found;
+    auto* button = dynamic_cast<Button*>(&view);
+    if (button && button->touchUpInsideAction() && button->touchUpInsideAction()->name == action) return button;
+    return nullptr;
+}
+
+NavigationController& navigation(Session& session, const Command& command) {
+    NavigationController* nav = session.navigationController();
+    if (!nav) fail(command, "there is no navigation controller");
+    return *nav;
+}
+
+void writeOutput(const Command& command, const std::string& target, const std::string& text) {
+    if (target == "-") {
+        std::cout << text << std::endl;
+        return;
+    }
+    std::ofstream out(target, std::ios::binary | std::ios::trunc);
+    if (!out || !(out << text << '\n')) fail(command, "cannot write " + target);
+}
+
+std::map<std::string, CommandHandler>& handlers() {
+    static std::map<std::string, CommandHandler> table = {
+        {"tap",
+         [](Session& s, const Command& c) {
+             expectArgs(c, 2, 2);
+             double x = numberArg(c, 0, 0, 320), y = numberArg(c, 1, 0, 480);
+             if (x >= 320 || y >= 480) fail(c, "the point lies outside the window");
+             s.tap(x, y);
+         }},
+        {"press",
+         [](Session& s, const Command& c) {
+             expectArgs(c, 1, 1);
+             Window* window = s.window();
+             Button* button = window ? findButton(*window, c.args[0]) : nullptr;
+             if (!button) fail(c, "no button with the action " + c.args[0]);
+             button->sendActionsForControlEvents(ControlEventTouchUpInside);
+         }},
+        {"bar",
+         [](Session& s, const Command& c) {
+             expectArgs(c, 1, 1);
+             if (c.args[0] != "right") fail(c, "expected \"bar right\"");
+             BarButtonItem* item = navigation(s, c).navigationBar().rightItem();
+             if (!item) fail(c, "the bar has no right button");
+             item->send();
+         }},
+        {"back",
+         [](Session& s, const Command& c) {
+             expectArgs(c, 0, 0);
+             NavigationController& nav = navigation(s, c);
+             if (!nav.navigationBar().backTitle()) fail(c, "the bar has no back button");
+             nav.popViewControllerAnimated(true);
+         }},
+        {"wait",
+         [](Session&, const Command& c) {
+             expectArgs(c, 1, 1);
+             AnimationClock::shared().advance(numberArg(c, 0, 0, 600000));
+             AnimationClock::shared().finishAll();
+         }},
+        {"dump",
+         [](Session& s, const Command& c) {
+             if (c.rest.empty()) fail(c, "expected a file name or -");
+             writeOutput(c, c.rest, s.dump().dump(2));
+         }},
+    };
+    return table;
+}
+
+}  // namespace
+
+void commandFailed(const Command& command, const std::string& reason) {
+    throw ScriptError("line " + std::to_string(command.line) + ": " + command.text + ": " + reason);
+}
+
+void registerCommand(const std::string& name, CommandHandler handler) { handlers()[name] = std::move(handler); }
+
+std::vector<Command> parseScript(const std::string& script) {
+    std::vector<Command> commands;
+    int line = 1;
+    std::string current;
+    auto flush = [&] {
+        std::string text = trim(current);
+        current.clear();
+        if (text.empty() || text[0] == '#') return;
+        Command command;
+        command.text = text;
+        command.line = line;
+        auto list = words(text);
+        command.name = list.front();
+        command.args.assign(list.begin() + 1, list.end());
+        command.rest = trim(text.substr(command.name.size()));
+        commands.push_back(std::move(command));
+    };
+    for (char c : script) {
+        if (c == ';' || c == '\n') {
+            flush();
+            if (c == '\n') ++line;
+        } else {
+            current.push_back(c);
+        }
+    }
+    flush();
+    return commands;
+}
+
+void runScript(Session& session, const std::vector<Command>& commands) {
+    for (const auto& command : commands) {
+        auto found = handlers().find(command.name);
+        if (found == handlers().end()) fail(command, "unknown command");
+        // Animations started by the previous command complete before this one runs.
+        AnimationClock::shared().finishAll();
+        found->second(session, command);
+    }
+}
+
+void expectArgs(const Command& command, size_t min, size_t max) {
+    if (command.args.size() < min || command.args.size() > max)
+        fail(command, min == max ? "expected " + std::to_string(min) + " argument(s)"
+                                 : "expected " + std::to_string(min) + " to " + std::to_string(max) + " arguments");
+}
+
+double numberArg(const Command& command, size_t index, double min, double max) {
+    if (index >= command.args.size()) fail(command, "missing a number");
+    const std::string& word = command.args[index];
+    double value = 0;
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
+        fail(command, "bad number '" + word + "'");
+    if (value < min || value > max)
+        fail(command, "'" + word + "' is out of range");
+    return value;
+}
+
+int integerArg(const Command& command, size_t index, int min, int max) {
+    if (index >= command.args.size()) fail(command, "missing a number");
+    const std::string& word = command.args[index];
+    int value = 0;
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (ec != std::errc() || end != word.data() + word.size()) fail(command, "bad number '" + word + "'");
+    if (value < min || value > max) fail(command, "'" + word + "' is out of range");
+    return value;
+}
+
+}  // namespace platform::shell

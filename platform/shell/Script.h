@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform::shell {
+
+class Session;
+
+// One script command: its name, its words after the name, and the rest of its text as written.
+struct Command {
+    std::string name;
+    std::vector<std::string> args;
+    std::string rest;
+    int line = 0;
+    std::string text;
+};
+
+// Splits a script at ";" and new lines; blank commands and lines starting with "#" are skipped.
+std::vector<Command> parseScript(const std::string& script);
+
+// Runs the commands in order; the first that fails throws ScriptError naming it.
+void runScript(Session& session, const std::vector<Command>& commands);
+
+// Argument readers that throw ScriptError naming the command.
+double numberArg(const Command& command, size_t index, double min, double max);
+int integerArg(const Command& command, size_t index, int min, int max);
+void expectArgs(const Command& command, size_t min, size_t max);
+[[noreturn]] void commandFailed(const Command& command, const std::string& reason);
+
+using CommandHandler = std::function<void(Session&, const Command&)>;
+// Front ends add commands of their own (the drawing adds "shot").
+void registerCommand(const std::string& name, CommandHandler handler);
+
+}  // namespace platform::shell

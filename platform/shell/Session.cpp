@@ -1,0 +1,82 @@
+#include "platform/shell/Session.h"
+
+#include "platform/foundation/Bundle.h"
+#include "platform/foundation/Image.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/services/ServiceRecord.h"
+#include "platform/services/SystemSound.h"
+#include "platform/shell/Dump.h"
+#include "platform/shell/Script.h"
+#include "platform/views/AnimationClock.h"
+#include "platform/views/Application.h"
+#include "platform/views/NavigationController.h"
+#include "platform/views/Window.h"
+
+namespace platform::shell {
+
+Session::Session(const Options& options, const std::string& delegateClassName) : options_(options) {
+    clearLoggedMessages();
+    setLogEcho(options.echoLog);
+    ServiceRecord::shared().reset();
+    AudioServices::reset();
+    clearImageCache();
+    AnimationClock::shared().reset();
+    auto& defaults = UserDefaults::standardUserDefaults();
+    defaults.reset();
+    auto languages = options.languages ? languagesFromList(*options.languages) : languagesFromEnvironment();
+    if (languages) defaults.setObject("AppleLanguages", *languages);
+    Bundle::mainBundle().configure(options.bundle ? *options.bundle : executableFolder() + "/bundle");
+
+    Application& application = Application::sharedApplication();
+    application.beginRun();
+    application.setKeyWindow(nullptr);
+    auto delegate = ApplicationDelegateRegistry::make(delegateClassName);
+    if (!delegate) throw std::runtime_error("no application delegate class named " + delegateClassName);
+    ApplicationDelegate* raw = delegate.get();
+    application.setDelegate(std::move(delegate));
+    launched_ = raw->applicationDidFinishLaunchingWithOptions(application, LaunchOptions{});
+}
+
+Session::~Session() {
+    Application& application = Application::sharedApplication();
+    if (application.delegate()) application.delegate()->applicationWillTerminate(application);
+    AnimationClock::shared().reset();
+    application.setDelegate(nullptr);
+    application.setKeyWindow(nullptr);
+}
+
+Window* Session::window() const { return Application::sharedApplication().keyWindow(); }
+
+NavigationController* Session::navigationController() const {
+    Window* w = window();
+    if (!w) return nullptr;
+    for (View* v : w->subviews())
+        if (auto* nav = dynamic_cast<NavigationController*>(v->viewController())) return nav;
+    return nullptr;
+}
+
+ViewController* Session::modalController() const {
+    NavigationController* nav = navigationController();
+    if (!nav) return nullptr;
+    if (nav->modalViewController()) return nav->modalViewController();
+    for (ViewController* c : nav->viewControllers())
+        if (c->modalViewController()) return c->modalViewController();
+    return nullptr;
+}
+
+void Session::run(const std::string& commands) { runScript(*this, parseScript(commands)); }
+
+nlohmann::ordered_json Session::dump() const { return dumpSession(*this); }
+
+void Session::tap(double x, double y) {
+    Window* w = window();
+    if (!w) throw ScriptError("tap: there is no window");
+    View* hit = w->hitTest({x, y});
+    if (!hit) return;
+    Point local = hit->convertFromWindow({x, y});
+    hit->touchesBegan(local);
+    hit->touchesEnded(local);
+}
+
+}  // namespace platform::shell

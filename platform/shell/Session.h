@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+class Window;
+class NavigationController;
+class ViewController;
+}
+
+namespace platform::shell {
+
+struct Options {
+    bool headless = false;
+    // "fr,en", "none", or unset for the environment's languages.
+    std::optional<std::string> languages;
+    // Unset: the bundle folder beside the program.
+    std::optional<std::string> bundle;
+    double scale = 2;
+    // Unset: mail can be sent where xdg-email exists.
+    std::optional<bool> canSendMail;
+    std::optional<std::string> scriptFile;
+    std::optional<std::string> commands;
+    // Tests keep standard error quiet.
+    bool echoLog = true;
+};
+
+// A command that could not be carried out; the run stops with its message.
+class ScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One run of the program: resets the platform's state, launches the delegate class, and tears
+// everything down when destroyed. Tests make several in one process.
+class Session {
+public:
+    explicit Session(const Options& options, const std::string& delegateClassName = "Cubora_PravelAppDelegate");
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    const Options& options() const { return options_; }
+    bool launched() const { return launched_; }
+
+    Window* window() const;
+    NavigationController* navigationController() const;
+    // The controller presented over the stack, if any.
+    ViewController* modalController() const;
+
+    // Runs script commands (separated by ";" or new lines); throws ScriptError.
+    void run(const std::string& commands);
+    nlohmann::ordered_json dump() const;
+
+    // A tap at a window point through hit testing.
+    void tap(double x, double y);
+
+private:
+    Options options_;
+    bool launched_ = false;
+};
+
+}  // namespace platform::shell

@@ -1,0 +1,32 @@
+#include "platform/views/Application.h"
+
+#include "platform/services/ServiceRecord.h"
+
+namespace platform {
+
+namespace {
+std::map<std::string, ApplicationDelegateRegistry::Factory>& registry() {
+    static std::map<std::string, ApplicationDelegateRegistry::Factory> classes;
+    return classes;
+}
+}  // namespace
+
+bool ApplicationDelegateRegistry::add(const std::string& className, Factory factory) {
+    registry()[className] = std::move(factory);
+    return true;
+}
+
+std::unique_ptr<ApplicationDelegate> ApplicationDelegateRegistry::make(const std::string& className) {
+    auto found = registry().find(className);
+    if (found == registry().end()) return nullptr;
+    return found->second();
+}
+
+Application& Application::sharedApplication() {
+    static Application application;
+    return application;
+}
+
+bool Application::openURL(const std::string& url) { return ServiceRecord::shared().openURL(url); }
+
+}  // namespace platform

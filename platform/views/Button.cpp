@@ -1,0 +1,49 @@
+#include "platform/views/Button.h"
+
+namespace platform {
+
+std::unique_ptr<Button> Button::buttonWithType(int type) { return std::unique_ptr<Button>(new Button(type)); }
+
+void Button::setTitleForState(std::string title, int state) {
+    if (state == ControlStateNormal) title_ = std::move(title);
+}
+
+void Button::setTitleColorForState(Color color, int state) {
+    if (state == ControlStateNormal) titleColor_ = color;
+}
+
+void Button::setBackgroundImageForState(ImageRef image, int state) {
+    if (state == ControlStateNormal) backgroundImage_ = std::move(image);
+}
+
+void Button::addTargetAction(Action action, int controlEvents) { targets_.push_back({std::move(action), controlEvents}); }
+
+const Action* Button::touchUpInsideAction() const {
+    for (const auto& t : targets_)
+        if (t.events & ControlEventTouchUpInside) return &t.action;
+    return nullptr;
+}
+
+void Button::sendActionsForControlEvents(int controlEvents) {
+    // An action may destroy this button's screen; copy what is to be called first.
+    std::vector<std::function<void()>> calls;
+    for (const auto& t : targets_)
+        if ((t.events & controlEvents) && t.action.invoke) calls.push_back(t.action.invoke);
+    for (auto& call : calls) call();
+}
+
+void Button::touchesBegan(Point p) {
+    highlighted_ = pointInside(p);
+    if (highlighted_) sendActionsForControlEvents(ControlEventTouchDown);
+}
+
+void Button::touchesMoved(Point p) { highlighted_ = pointInside(p); }
+
+void Button::touchesEnded(Point p) {
+    highlighted_ = false;
+    if (pointInside(p)) sendActionsForControlEvents(ControlEventTouchUpInside);
+}
+
+void Button::touchesCancelled() { highlighted_ = false; }
+
+}  // namespace platform

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/foundation/Font.h"
+#include "platform/foundation/Image.h"
+#include "platform/views/Action.h"
+#include "platform/views/View.h"
+
+namespace platform {
+
+enum ButtonType { ButtonTypeCustom = 0, ButtonTypeRoundedRect = 1 };
+enum ControlState { ControlStateNormal = 0, ControlStateHighlighted = 1 };
+enum ControlEvents { ControlEventTouchDown = 1, ControlEventTouchUpInside = 64 };
+
+// A button: title, background picture, and actions sent on touch-up inside.
+class Button : public View {
+public:
+    // The platform's button factory.
+    static std::unique_ptr<Button> buttonWithType(int type);
+
+    std::string_view kind() const override { return "Button"; }
+    int buttonType() const { return buttonType_; }
+
+    void setTitleForState(std::string title, int state);
+    const std::string& title() const { return title_; }
+    void setTitleColorForState(Color color, int state);
+    const Color& titleColor() const { return titleColor_; }
+    // Stands for the title label's font.
+    void setTitleFont(Font font) { titleFont_ = std::move(font); }
+    const Font& titleFont() const { return titleFont_; }
+    void setBackgroundImageForState(ImageRef image, int state);
+    const std::optional<ImageRef>& backgroundImage() const { return backgroundImage_; }
+
+    void addTargetAction(Action action, int controlEvents);
+    // The name of the touch-up-inside action, if any.
+    const Action* touchUpInsideAction() const;
+    void sendActionsForControlEvents(int controlEvents);
+
+    bool isHighlighted() const { return highlighted_; }
+    void touchesBegan(Point) override;
+    void touchesMoved(Point) override;
+    void touchesEnded(Point) override;
+    void touchesCancelled() override;
+
+private:
+    explicit Button(int type) : buttonType_(type) {}
+
+    struct Target {
+        Action action;
+        int events;
+    };
+    int buttonType_;
+    std::string title_;
+    Color titleColor_ = Color::colorWithRedGreenBlueAlpha(0.196078, 0.309804, 0.521569, 1);
+    Font titleFont_{"Helvetica-Bold", 15};
+    std::optional<ImageRef> backgroundImage_;
+    std::vector<Target> targets_;
+    bool highlighted_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/foundation/Image.h"
+#include "platform/views/View.h"
+
+namespace platform {
+
+enum ContentMode { ContentModeScaleToFill = 0, ContentModeScaleAspectFit = 1, ContentModeScaleAspectFill = 2 };
+
+// Shows a picture; lets touches through.
+class ImageView : public View {
+public:
+    ImageView() { setUserInteractionEnabled(false); }
+    std::string_view kind() const override { return "ImageView"; }
+
+    const ImageRef& image() const { return image_; }
+    void setImage(ImageRef image) { image_ = std::move(image); }
+    int contentMode() const { return contentMode_; }
+    void setContentMode(int mode) { contentMode_ = mode; }
+
+    // Where the picture lies inside the view's bounds for its content mode.
+    Rect imageRect() const;
+
+private:
+    ImageRef image_;
+    int contentMode_ = ContentModeScaleToFill;
+};
+
+}  // namespace platform

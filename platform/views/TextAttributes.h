@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "platform/foundation/Color.h"
+#include "platform/foundation/Font.h"
+
+namespace platform {
+
+enum TextAlignment { TextAlignmentLeft = 0, TextAlignmentCenter = 1, TextAlignmentRight = 2 };
+
+// The text, font, colour and alignment that labels, text views and text fields share.
+class TextAttributes {
+public:
+    explicit TextAttributes(Font font) : font_(std::move(font)) {}
+
+    const std::string& text() const { return text_; }
+    void setText(std::string text) { text_ = std::move(text); }
+    const Font& font() const { return font_; }
+    void setFont(Font font) { font_ = std::move(font); }
+    const Color& textColor() const { return textColor_; }
+    void setTextColor(Color color) { textColor_ = color; }
+    int textAlignment() const { return textAlignment_; }
+    void setTextAlignment(int alignment) { textAlignment_ = alignment; }
+
+private:
+    std::string text_;
+    Font font_;
+    Color textColor_ = Color::blackColor();
+    int textAlignment_ = TextAlignmentLeft;
+};
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+#include "platform/views/TextMetrics.h"
+
+#include <cmath>
+
+namespace platform {
+namespace {
+
+TextMetrics::Measure heightMeasure;
+TextMetrics::Measure widthMeasure;
+
+size_t characters(const std::string& text) {
+    size_t count = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++count;
+    return count;
+}
+
+}  // namespace
+
+double TextMetrics::heightOf(const std::string& text, const Font& font, double width) {
+    if (heightMeasure) return heightMeasure(text, font, width);
+    double lines = 0;
+    size_t start = 0;
+    for (;;) {
+        size_t end = text.find('\n', start);
+        std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        double lineWidth = characters(line) * font.size * 0.55;
+        lines += std::max(1.0, std::ceil(lineWidth / std::max(1.0, width)));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return lines * font.size * 1.25;
+}
+
+double TextMetrics::widthOf(const std::string& text, const Font& font) {
+    if (widthMeasure) return widthMeasure(text, font, 0);
+    return characters(text) * font.size * 0.55;
+}
+
+void TextMetrics::install(Measure height, Measure width) {
+    heightMeasure = std::move(height);
+    widthMeasure = std::move(width);
+}
+
+}  // namespace platform

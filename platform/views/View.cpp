@@ -1,0 +1,87 @@
+#include "platform/views/View.h"
+
+#include <algorithm>
+
+namespace platform {
+
+View::View() = default;
+View::View(Rect frame) : frame_(frame) {}
+
+View::~View() {
+    removeFromSuperview().release();  // an owned view is being destroyed by its owner already
+    for (View* child : subviews_) child->superview_ = nullptr;
+    subviews_.clear();
+    owned_.clear();
+}
+
+View* View::addSubview(std::unique_ptr<View> view) {
+    View* raw = view.get();
+    if (!raw) return nullptr;
+    owned_.push_back(std::move(view));
+    addSubview(*raw);
+    return raw;
+}
+
+void View::addSubview(View& shown) {
+    if (shown.superview_ == this) {
+        bringSubviewToFront(shown);
+        return;
+    }
+    if (shown.superview_) {
+        auto owned = shown.removeFromSuperview();
+        if (owned) owned_.push_back(std::move(owned));
+    }
+    shown.superview_ = this;
+    subviews_.push_back(&shown);
+}
+
+std::unique_ptr<View> View::removeFromSuperview() {
+    if (!superview_) return nullptr;
+    View* parent = superview_;
+    superview_ = nullptr;
+    std::erase(parent->subviews_, this);
+    auto found = std::find_if(parent->owned_.begin(), parent->owned_.end(),
+                              [this](const std::unique_ptr<View>& v) { return v.get() == this; });
+    if (found == parent->owned_.end()) return nullptr;
+    std::unique_ptr<View> mine = std::move(*found);
+    parent->owned_.erase(found);
+    return mine;
+}
+
+void View::bringSubviewToFront(View& view) {
+    auto found = std::find(subviews_.begin(), subviews_.end(), &view);
+    if (found == subviews_.end()) return;
+    subviews_.erase(found);
+    subviews_.push_back(&view);
+}
+
+Point View::convertFromSuperview(Point p) const {
+    return {p.x - frame_.x - translation_.x + contentOffset_.x, p.y - frame_.y - translation_.y + contentOffset_.y};
+}
+
+Point View::convertFromWindow(Point p) const {
+    if (!superview_) return convertFromSuperview(p);
+    return convertFromSuperview(superview_->convertFromWindow(p));
+}
+
+Point View::convertToWindow(Point local) const {
+    Point inParent{local.x + frame_.x + translation_.x - contentOffset_.x,
+                   local.y + frame_.y + translation_.y - contentOffset_.y};
+    return superview_ ? superview_->convertToWindow(inParent) : inParent;
+}
+
+Rect View::frameInWindow() const {
+    Point origin = convertToWindow({contentOffset_.x, contentOffset_.y});
+    return {origin.x, origin.y, frame_.width, frame_.height};
+}
+
+View* View::hitTest(Point inSuperview) {
+    if (hidden_ || alpha_ < 0.01 || !userInteractionEnabled_) return nullptr;
+    Point local = convertFromSuperview(inSuperview);
+    if (!pointInside(local)) return nullptr;
+    for (auto it = subviews_.rbegin(); it != subviews_.rend(); ++it)
+        if (View* hit = (*it)->hitTest(local)) return hit;
+    return this;
+}
+
+}  // namespace platform

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/foundation/Color.h"
+#include "platform/foundation/Geometry.h"
+
+namespace platform {
+
+class ViewController;
+
+// A view's layer: rounded corners and border.
+struct Layer {
+    double cornerRadius = 0;
+    Color borderColor = Color::blackColor();
+    double borderWidth = 0;
+};
+
+// A rectangle of the screen that draws itself and holds subviews, back to front.
+// A parent owns the subviews added as std::unique_ptr; a view can also show one that another
+// object owns (a controller's view): that one leaves its parent when it is destroyed.
+// Views never clip their subviews.
+class View {
+public:
+    View();
+    explicit View(Rect frame);
+    virtual ~View();
+    View(const View&) = delete;
+    View& operator=(const View&) = delete;
+
+    // The element kind of the dump ("View", "Label", …) and the class a screen reports.
+    virtual std::string_view kind() const { return "View"; }
+    virtual std::string_view className() const { return "View"; }
+
+    const Rect& frame() const { return frame_; }
+    virtual void setFrame(Rect frame) { frame_ = frame; }
+    Rect bounds() const { return {contentOffset_.x, contentOffset_.y, frame_.width, frame_.height}; }
+
+    const std::optional<Color>& backgroundColor() const { return backgroundColor_; }
+    void setBackgroundColor(std::optional<Color> color) { backgroundColor_ = color; }
+
+    Layer& layer() { return layer_; }
+    const Layer& layer() const { return layer_; }
+
+    bool isHidden() const { return hidden_; }
+    void setHidden(bool hidden) { hidden_ = hidden; }
+    double alpha() const { return alpha_; }
+    void setAlpha(double alpha) { alpha_ = alpha; }
+    bool isUserInteractionEnabled() const { return userInteractionEnabled_; }
+    void setUserInteractionEnabled(bool enabled) { userInteractionEnabled_ = enabled; }
+
+    // An offset for animations (a push slides the screens); drawn and hit tested, not a frame.
+    Point translation() const { return translation_; }
+    void setTranslation(Point t) { translation_ = t; }
+
+    // The origin of what the view shows; scrolling views move it.
+    Point contentOffset() const { return contentOffset_; }
+
+    View* addSubview(std::unique_ptr<View> view);
+    void addSubview(View& shown);
+    // Takes the view out of its parent; answers it when the parent owned it.
+    std::unique_ptr<View> removeFromSuperview();
+    void bringSubviewToFront(View& view);
+
+    const std::vector<View*>& subviews() const { return subviews_; }
+    View* superview() const { return superview_; }
+    // The controller whose view this is, if any.
+    ViewController* viewController() const { return viewController_; }
+
+    // The front-most view under the point (in the superview's coordinates) that takes touches.
+    virtual View* hitTest(Point inSuperview);
+    bool pointInside(Point local) const { return bounds().contains(local); }
+    Point convertFromSuperview(Point p) const;
+    Point convertFromWindow(Point p) const;
+    Point convertToWindow(Point local) const;
+    Rect frameInWindow() const;
+
+    // Touches in this view's own coordinates.
+    virtual void touchesBegan(Point) {}
+    virtual void touchesMoved(Point) {}
+    virtual void touchesEnded(Point) {}
+    virtual void touchesCancelled() {}
+    // Wheel or script scrolling; false where the view does not scroll.
+    virtual bool scrollBy(double /*dy*/) { return false; }
+
+protected:
+    friend class ViewController;
+    void setContentOffsetRaw(Point offset) { contentOffset_ = offset; }
+
+private:
+    Rect frame_;
+    Point contentOffset_;
+    Point translation_;
+    std::optional<Color> backgroundColor_;
+    Layer layer_;
+    bool hidden_ = false;
+    double alpha_ = 1;
+    bool userInteractionEnabled_ = true;
+    View* superview_ = nullptr;
+    ViewController* viewController_ = nullptr;
+    std::vector<View*> subviews_;
+    std::vector<std::unique_ptr<View>> owned_;
+};
+
+}  // namespace platform

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/views/NavigationItem.h"
+#include "platform/views/View.h"
+
+namespace platform {
+
+class NavigationController;
+
+enum ModalTransitionStyle {
+    ModalTransitionStyleCoverVertical = 0,
+    ModalTransitionStyleFlipHorizontal = 1,
+    ModalTransitionStyleCrossDissolve = 2,
+};
+
+// Owns one view and describes how a screen is titled and presented.
+class ViewController {
+public:
+    ViewController() = default;
+    virtual ~ViewController();
+    ViewController(const ViewController&) = delete;
+    ViewController& operator=(const ViewController&) = delete;
+
+    virtual std::string_view className() const { return "ViewController"; }
+
+    const std::optional<std::string>& title() const { return title_; }
+    // Also titles the navigation item.
+    void setTitle(std::string title);
+
+    View* view() const { return view_.get(); }
+    void setView(std::unique_ptr<View> view);
+
+    NavigationItem& navigationItem() { return navigationItem_; }
+    const NavigationItem& navigationItem() const { return navigationItem_; }
+
+    // The navigation controller whose stack holds this controller, if any.
+    NavigationController* navigationController() const;
+
+    // Modal presentation over the whole window; the presenter owns what it presents.
+    void presentModalViewController(std::unique_ptr<ViewController> controller, bool animated);
+    void dismissModalViewControllerAnimated(bool animated);
+    ViewController* modalViewController() const { return presented_.get(); }
+    ViewController* presentingViewController() const { return presenting_; }
+    bool wasPresentedAnimated() const { return presentedAnimated_; }
+    int modalTransitionStyle() const { return modalTransitionStyle_; }
+    void setModalTransitionStyle(int style) { modalTransitionStyle_ = style; }
+
+    virtual void didReceiveMemoryWarning() {}
+    virtual void viewDidUnload() {}
+
+private:
+    friend class NavigationController;
+
+    std::optional<std::string> title_;
+    std::unique_ptr<View> view_;
+    NavigationItem navigationItem_;
+    NavigationController* navigationController_ = nullptr;
+    std::unique_ptr<ViewController> presented_;
+    std::unique_ptr<ViewController> dismissing_;
+    ViewController* presenting_ = nullptr;
+    bool presentedAnimated_ = false;
+    int modalTransitionStyle_ = ModalTransitionStyleCoverVertical;
+};
+
+}  // namespace platform

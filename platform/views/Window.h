@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/views/View.h"
+
+namespace platform {
+
+class ViewController;
+
+// The screen's one window. Presented screens and alerts are shown in front of its subviews.
+class Window : public View {
+public:
+    explicit Window(Rect frame) : View(frame) {}
+    ~Window() override;
+    std::string_view kind() const override { return "Window"; }
+
+    void makeKeyAndVisible();
+    ViewController* rootViewController() const { return rootViewController_; }
+    void setRootViewController(ViewController* controller) { rootViewController_ = controller; }
+
+private:
+    ViewController* rootViewController_ = nullptr;
+};
+
+// The phone's screen: 320 x 480 points, no status bar.
+struct Screen {
+    static Rect mainScreenBounds() { return {0, 0, 320, 480}; }
+};
+
+}  // namespace platform
