@@ -1,18 +1,47 @@
 #pragma once
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include <unistd.h>
+
 #include "platform/shell/Session.h"
 
 namespace testing_support {
 
+// A small bundle of this test run: a click sound and an English strings table. Shell tests use
+// it so that they do not depend on the artwork.
+inline std::string fixtureBundle() {
+    static const std::string folder = [] {
+        namespace fs = std::filesystem;
+        fs::path dir = CUBORA_FIXTURE_BUNDLE_DIR;
+        fs::create_directories(dir / "en.lproj");
+        // Tests run in parallel processes: each writes a file of its own, then renames it.
+        auto write = [](const fs::path& path, const std::string& bytes) {
+            fs::path temporary = path;
+            temporary += "." + std::to_string(::getpid());
+            std::ofstream(temporary, std::ios::binary) << bytes;
+            fs::rename(temporary, path);
+        };
+        const unsigned char header[48] = {'R', 'I', 'F', 'F', 40, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ',
+                                          16, 0, 0, 0, 1, 0, 1, 0, 0x44, 0xAC, 0, 0, 0x88, 0x58, 1, 0,
+                                          2, 0, 16, 0, 'd', 'a', 't', 'a', 4, 0, 0, 0, 0, 0, 0, 0};
+        write(dir / "clic.wav", std::string(reinterpret_cast<const char*>(header), sizeof header));
+        write(dir / "en.lproj" / "Localizable.strings",
+              "/* fixture */\n\"Suivant\" = \"Next\";\n\"WelcomeKey\" = \"Welcome\";\n");
+        return dir.string();
+    }();
+    return folder;
+}
+
 // Launches the guide headless in this process, with the bundle that the build makes.
 inline std::unique_ptr<platform::shell::Session> launchGuide(std::optional<std::string> languages = "fr",
-                                                             std::optional<std::string> bundle = CUBORA_BUNDLE_DIR) {
+                                                             std::optional<std::string> bundle = fixtureBundle()) {
     platform::shell::Options options;
     options.headless = true;
     options.languages = std::move(languages);
