@@ -94,6 +94,7 @@ TEST(SectionIndexes, EveryPageIsOpenedByExactlyOneRowWithoutSound) {
         SCOPED_TRACE(index.view);
         runAndDump(*guide, "press " + index.action);
         int sounds = guide->dump()["sounds"];
+        size_t logged = guide->dump()["log"].size();
         std::multiset<std::string> opened;
         size_t i = 0;
         for (size_t section = 0; section < index.rowsPerSection.size(); ++section) {
@@ -112,6 +113,7 @@ TEST(SectionIndexes, EveryPageIsOpenedByExactlyOneRowWithoutSound) {
         EXPECT_EQ(std::set<std::string>(opened.begin(), opened.end()).size(), opened.size());
         EXPECT_EQ(std::set<std::string>(opened.begin(), opened.end()), index.catalogue);
         EXPECT_EQ(guide->dump()["sounds"], sounds);
+        EXPECT_EQ(guide->dump()["log"].size(), logged);
         runAndDump(*guide, "back");
     }
 }
