@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <unistd.h>
+
 #include "GuideHarness.h"
 #include "platform/shell/Session.h"
 #include "platform/views/NavigationController.h"
@@ -19,8 +21,10 @@ namespace testing_support {
 class StringsBundle {
 public:
     explicit StringsBundle(const std::map<std::string, std::string>& entries) {
+        // Tests run in parallel processes: the folder is this process's own.
+        static int made = 0;
         folder_ = std::filesystem::temp_directory_path() /
-                  ("cubora-strings-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+                  ("cubora-strings-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
         std::filesystem::create_directories(folder_ / "en.lproj");
         std::ofstream out(folder_ / "en.lproj" / "Localizable.strings");
         for (const auto& [key, value] : entries) out << quoted(key) << " = " << quoted(value) << ";\n";
