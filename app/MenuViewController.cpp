@@ -4,7 +4,10 @@
 #include "app/MenunextViewController.h"
 #include "craft/CraftEngViewController.h"
 #include "craft/CraftViewController.h"
+#include "enchantments/EnchantementViewController.h"
+#include "guides/GuidesViewController.h"
 #include "platform/foundation/Log.h"
+#include "potions/PotionsViewController.h"
 #include "ui/Builders.h"
 #include "ui/Shared.h"
 
@@ -42,11 +45,20 @@ void MenuViewController::Add(platform::BarButtonItem*) {
 
 void MenuViewController::informationsAction() { ui::playClickSound(); }
 
-void MenuViewController::guidesAction() { ui::playClickSound(); }
+void MenuViewController::guidesAction() {
+    ui::navigationPush<GuidesViewController>(*this);
+    ui::playClickSound();
+}
 
-void MenuViewController::potionsAction() { ui::playClickSound(); }
+void MenuViewController::potionsAction() {
+    ui::navigationPush<PotionsViewController>(*this);
+    ui::playClickSound();
+}
 
-void MenuViewController::enchantementAction() { ui::playClickSound(); }
+void MenuViewController::enchantementAction() {
+    ui::navigationPush<EnchantementViewController>(*this);
+    ui::playClickSound();
+}
 
 void MenuViewController::craftAction() {
     if (chooseIndexLanguage() == IndexLanguage::French)
