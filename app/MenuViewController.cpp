@@ -2,9 +2,14 @@
 
 #include "app/Language.h"
 #include "app/MenunextViewController.h"
+#include "craft/CraftEngViewController.h"
+#include "craft/CraftViewController.h"
+#include "enchantments/EnchantementViewController.h"
+#include "guides/GuidesViewController.h"
 #include "mobs/MobsEngViewController.h"
 #include "mobs/MobsViewController.h"
 #include "platform/foundation/Log.h"
+#include "potions/PotionsViewController.h"
 #include "ui/Builders.h"
 #include "ui/Shared.h"
 
@@ -42,14 +47,26 @@ void MenuViewController::Add(platform::BarButtonItem*) {
 
 void MenuViewController::informationsAction() { ui::playClickSound(); }
 
-void MenuViewController::guidesAction() { ui::playClickSound(); }
+void MenuViewController::guidesAction() {
+    ui::navigationPush<GuidesViewController>(*this);
+    ui::playClickSound();
+}
 
-void MenuViewController::potionsAction() { ui::playClickSound(); }
+void MenuViewController::potionsAction() {
+    ui::navigationPush<PotionsViewController>(*this);
+    ui::playClickSound();
+}
 
-void MenuViewController::enchantementAction() { ui::playClickSound(); }
+void MenuViewController::enchantementAction() {
+    ui::navigationPush<EnchantementViewController>(*this);
+    ui::playClickSound();
+}
 
 void MenuViewController::craftAction() {
-    chooseIndexLanguage();
+    if (chooseIndexLanguage() == IndexLanguage::French)
+        ui::navigationPush<CraftViewController>(*this);
+    else
+        ui::navigationPush<CraftEngViewController>(*this);
     ui::playClickSound();
 }
 

@@ -18,7 +18,7 @@
 #define CUBORA_ASAN 1
 #endif
 #ifdef CUBORA_ASAN
-#include <sanitizer/allocator_interface.h>
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 using json = nlohmann::ordered_json;

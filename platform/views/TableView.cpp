@@ -15,44 +15,49 @@ void TableViewClient::detachFromTables() {
 
 // Cells in view go with the subviews, reusable ones with the pool; neither calls back.
 TableView::~TableView() {
-    if (dataSource_) std::erase(static_cast<TableViewClient*>(dataSource_)->tables_, this);
-    if (delegate_) std::erase(static_cast<TableViewClient*>(delegate_)->tables_, this);
+    if (dataSourceClient_) std::erase(dataSourceClient_->tables_, this);
+    if (delegateClient_ && delegateClient_ != dataSourceClient_) std::erase(delegateClient_->tables_, this);
 }
 
+// The client pointers are taken while the objects are whole: a client being destroyed is
+// compared by address only.
 void TableView::enrol(TableViewClient* client) {
     if (client && std::find(client->tables_.begin(), client->tables_.end(), this) == client->tables_.end())
         client->tables_.push_back(this);
 }
 
 void TableView::unregisterIfUnused(TableViewClient* client) {
-    if (!client || client == clientOf(dataSource_) || client == clientOf(delegate_)) return;
+    if (!client || client == dataSourceClient_ || client == delegateClient_) return;
     std::erase(client->tables_, this);
 }
 
-TableViewClient* TableView::clientOf(TableViewDataSource* d) { return d; }
-TableViewClient* TableView::clientOf(TableViewDelegate* d) { return d; }
-
 void TableView::forget(TableViewClient* client) {
-    if (clientOf(dataSource_) == client && client) {
+    if (client == dataSourceClient_) {
         dataSource_ = nullptr;
+        dataSourceClient_ = nullptr;
         reloadData();
     }
-    if (clientOf(delegate_) == client && client) delegate_ = nullptr;
+    if (client == delegateClient_) {
+        delegate_ = nullptr;
+        delegateClient_ = nullptr;
+    }
 }
 
 void TableView::setDataSource(TableViewDataSource* dataSource) {
-    TableViewDataSource* old = dataSource_;
+    TableViewClient* old = dataSourceClient_;
     dataSource_ = dataSource;
+    dataSourceClient_ = dataSource;
     unregisterIfUnused(old);
-    enrol(dataSource);
+    enrol(dataSourceClient_);
     reloadData();
 }
 
 void TableView::setDelegate(TableViewDelegate* delegate) {
-    TableViewDelegate* old = delegate_;
+    TableViewClient* old = delegateClient_;
     delegate_ = delegate;
+    delegateClient_ = delegate;
     unregisterIfUnused(old);
-    enrol(delegate);
+    enrol(delegateClient_);
 }
 
 void TableView::reloadData() {

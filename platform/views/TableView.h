@@ -96,8 +96,6 @@ private:
     void enrol(TableViewClient* client);
     void unregisterIfUnused(TableViewClient* client);
     void forget(TableViewClient* client);
-    static TableViewClient* clientOf(TableViewDataSource* dataSource);
-    static TableViewClient* clientOf(TableViewDelegate* delegate);
 
     void ensureLoaded();
     std::unique_ptr<TableViewCell> makeCell(IndexPath path);
@@ -108,6 +106,8 @@ private:
     int style_;
     TableViewDataSource* dataSource_ = nullptr;
     TableViewDelegate* delegate_ = nullptr;
+    TableViewClient* dataSourceClient_ = nullptr;
+    TableViewClient* delegateClient_ = nullptr;
     bool editing_ = false;
 
     bool loaded_ = false;
