@@ -2,14 +2,8 @@
 
 #include "app/Language.h"
 #include "app/MenunextViewController.h"
-#include "craft/CraftEngViewController.h"
-#include "craft/CraftViewController.h"
-#include "enchantments/EnchantementViewController.h"
-#include "guides/GuidesViewController.h"
-#include "mobs/MobsEngViewController.h"
-#include "mobs/MobsViewController.h"
+#include "lists/IndexScreens.h"
 #include "platform/foundation/Log.h"
-#include "potions/PotionsViewController.h"
 #include "ui/Builders.h"
 #include "ui/Shared.h"
 

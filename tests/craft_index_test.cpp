@@ -7,8 +7,7 @@
 #include <string>
 
 #include "GuideHarness.h"
-#include "craft/CraftEngViewController.h"
-#include "craft/CraftViewController.h"
+#include "lists/IndexScreens.h"
 #include "platform/views/NavigationController.h"
 
 using testing_support::launchGuide;

@@ -8,9 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "SectionsHarness.h"
-#include "enchantments/EnchantementViewController.h"
-#include "guides/GuidesViewController.h"
-#include "potions/PotionsViewController.h"
+#include "lists/IndexScreens.h"
 
 using testing_support::launchGuide;
 using testing_support::runAndDump;
