@@ -8,6 +8,7 @@
 #include "platform/foundation/Image.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/render/ScreenRenderer.h"
 #include "platform/services/ServiceRecord.h"
 #include "platform/services/SystemSound.h"
 #include "platform/shell/Dump.h"
@@ -43,6 +44,7 @@ Session::Session(const Options& options, const std::string& delegateClassName) :
     Bundle::mainBundle().configure(bundle);
     if (!isReadableFolder(bundle))
         log("The bundle folder " + bundle + " is missing or unreadable: the guide runs without its pictures, sound and translations");
+    render::installTextMetrics();
 
     Application& application = Application::sharedApplication();
     application.beginRun();
