@@ -16,6 +16,8 @@
 #include "platform/render/ScreenRenderer.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"
+#include "platform/views/NavigationController.h"
+#include "platform/views/TableView.h"
 #include "platform/views/Window.h"
 
 namespace {
@@ -173,6 +175,42 @@ TEST(Render, TooLongCaptionEndsInAnEllipsisInsideItsLabel) {
     EXPECT_FALSE(drawText(cr, stage.renderer.fonts(), "Informations", style, {0, 0, 122.5, 51}).ellipsized);
     cairo_destroy(cr);
     cairo_surface_destroy(scratch);
+}
+
+platform::TableView* frontTable(platform::shell::Session& guide) {
+    for (platform::View* v : guide.navigationController()->topViewController()->view()->subviews())
+        if (auto* table = dynamic_cast<platform::TableView*>(v)) return table;
+    return nullptr;
+}
+
+bool greyish(Pixel p) { return p != kWhite && std::abs(p.r - p.b) < 40 && p.r > 90 && p.r < 230; }
+
+TEST(Render, TableDrawsPinnedHeadersTheIndexStripAndTheSelection) {
+    auto guide = testing_support::launchGuide("fr");
+    guide->run("press craftAction; wait 0");
+    platform::TableView* table = frontTable(*guide);
+    ASSERT_NE(table, nullptr);
+    const double top = 44 + table->frame().y;  // the table's top in the window
+    {
+        Shot shot(ScreenRenderer::forThisRun(), *guide->window(), 2);
+        EXPECT_TRUE(greyish(shot.at(200, top + 11))) << shot.at(200, top + 11);  // header "A"
+        EXPECT_EQ(shot.at(200, top + 22 + 30), kWhite);                           // in the first row
+        const platform::Rect strip = table->layout().sectionIndexRect(table->frame().height);
+        EXPECT_TRUE(shot.inked({strip.x, top + strip.y, strip.width, strip.height}, kWhite));
+        const double inRow = top + table->layout().rectForRowAtIndexPath({0, 0}).y + 10;
+        EXPECT_FALSE(shot.inked({250, inRow, 30, 20}, kWhite));  // a row's right end, left of the strip
+    }
+    guide->run("scroll 130");
+    {
+        Shot shot(ScreenRenderer::forThisRun(), *guide->window(), 2);
+        EXPECT_TRUE(greyish(shot.at(200, top + 11))) << "the scrolled section's header stays at the top";
+    }
+    table->selectRowAtIndexPath(table->indexPathsForVisibleRows().back(), false, 0);
+    const platform::Rect row = table->cellForRowAtIndexPath(table->indexPathsForVisibleRows().back())->frameInWindow();
+    Shot shot(ScreenRenderer::forThisRun(), *guide->window(), 2);
+    const Pixel blue = shot.at(row.x + 200, row.center().y);
+    EXPECT_GT(blue.b, 200);
+    EXPECT_LT(blue.r, 40);
 }
 
 TEST(Render, ShotWritesTheWindowAtTheChosenScale) {
