@@ -27,31 +27,34 @@ protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY set: run under Xvfb (.ci/run starts one)";
     }
-
-    // A left click at a window point, as SDL reports it.
-    static void click(DesktopWindow& window, platform::Point point) {
-        const SDL_Point pixel = window.pixelOf(point);
-        SDL_Event event{};
-        event.type = SDL_MOUSEBUTTONDOWN;
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.x = pixel.x;
-        event.button.y = pixel.y;
-        window.handleEvent(event);
-        event.type = SDL_MOUSEBUTTONUP;
-        window.handleEvent(event);
-        window.frame();
-        platform::AnimationClock::shared().finishAll();
-        window.frame();
-    }
 };
 
-TEST_F(DesktopWindowTest, OpensAndTapsOnButtonsPushAndPopScreens) {
+// A left click at a window point, as SDL reports it.
+void click(DesktopWindow& window, platform::Point point) {
+    const SDL_Point pixel = window.pixelOf(point);
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = pixel.x;
+    event.button.y = pixel.y;
+    window.handleEvent(event);
+    event.type = SDL_MOUSEBUTTONUP;
+    window.handleEvent(event);
+    window.frame();
+    platform::AnimationClock::shared().finishAll();
+    window.frame();
+}
+
+// The window's checks, in a child process that ends with _exit: SDL's X11 and D-Bus libraries
+// keep allocations that a sanitized build's leak checker would report at a normal exit.
+void tapThroughTheWindow() {
     auto guide = testing_support::launchGuide("fr", CUBORA_BUNDLE_DIR);
     std::unique_ptr<DesktopWindow> window;
     try {
         window = std::make_unique<DesktopWindow>(*guide);
     } catch (const std::runtime_error& e) {
-        FAIL() << "the window did not open: " << e.what();
+        ADD_FAILURE() << "the window did not open: " << e.what();
+        return;
     }
     window->frame();
     int width = 0, height = 0;
@@ -76,6 +79,16 @@ TEST_F(DesktopWindowTest, OpensAndTapsOnButtonsPushAndPopScreens) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     EXPECT_FALSE(window->handleEvent(quit));
+}
+
+TEST_F(DesktopWindowTest, OpensAndTapsOnButtonsPushAndPopScreens) {
+    EXPECT_EXIT(
+        {
+            tapThroughTheWindow();
+            std::fflush(nullptr);
+            std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 // Without a display the program says so in one line and fails; nothing hangs off screen.

@@ -8,17 +8,20 @@
 namespace platform::render {
 namespace {
 
-TextStyle barTitleStyle() {
+// Bold white text with a one-point shadow, as bars and headers write it.
+TextStyle embossed(double size, Align align, Rgba shadow, double shadowDy) {
     TextStyle s;
-    s.size = 20;
+    s.size = size;
     s.bold = true;
     s.colour = {1, 1, 1, 1};
-    s.align = Align::Centre;
+    s.align = align;
     s.shadow = true;
-    s.shadowColour = Rgba::bytes(50, 60, 80, 0.8);
-    s.shadowDy = -1;
+    s.shadowColour = shadow;
+    s.shadowDy = shadowDy;
     return s;
 }
+
+TextStyle barTitleStyle() { return embossed(20, Align::Centre, Rgba::bytes(50, 60, 80, 0.8), -1); }
 
 TextStyle barButtonStyle() {
     TextStyle s = barTitleStyle();
@@ -130,14 +133,8 @@ void drawSectionHeader(cairo_t* cr, FontSet& fonts, Box box, const std::string& 
     cairo_fill(cr);
     fillBox(cr, {box.x, box.y, box.w, 1}, Rgba::bytes(113, 125, 137));
     fillBox(cr, {box.x, box.bottom() - 1, box.w, 1}, Rgba::bytes(152, 161, 168));
-    TextStyle s;
-    s.size = 18;
-    s.bold = true;
-    s.colour = {1, 1, 1, 1};
-    s.shadow = true;
-    s.shadowColour = Rgba::bytes(80, 90, 100, 0.9);
-    s.shadowDy = 1;
-    drawText(cr, fonts, title, s, {box.x + 12, box.y, box.w - 24, box.h});
+    drawText(cr, fonts, title, embossed(18, Align::Left, Rgba::bytes(80, 90, 100, 0.9), 1),
+             {box.x + 12, box.y, box.w - 24, box.h});
 }
 
 void drawSelection(cairo_t* cr, Box row, double alpha) {

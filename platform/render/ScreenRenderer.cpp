@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/foundation/Bundle.h"
+#include "platform/render/FontLibraryLeaks.h"
 #include "platform/render/Paint.h"
 #include "platform/render/PngFile.h"
 #include "platform/views/Application.h"
@@ -70,3 +71,7 @@ void installTextMetrics() {
 }
 
 }  // namespace platform::render
+
+// Fontconfig and pango keep their font caches for the whole process, where the leak checker of
+// sanitized builds cannot trace them; their caches are not this program's leaks.
+extern "C" const char* __lsan_default_suppressions() { return CUBORA_FONT_LIBRARY_LEAKS; }

@@ -72,7 +72,7 @@ void DesktopWindow::release() {
     texture_ = nullptr;
     renderer_ = nullptr;
     window_ = nullptr;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
 }
 
 void DesktopWindow::run() {

@@ -7,6 +7,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/render/FontLibraryLeaks.h"
+
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
@@ -53,3 +55,6 @@ int main(int argc, char** argv) {
     }
     return 0;
 }
+
+// The font libraries' caches live as long as the process (see FontLibraryLeaks.h).
+extern "C" const char* __lsan_default_suppressions() { return CUBORA_FONT_LIBRARY_LEAKS; }
