@@ -3,6 +3,7 @@
 #include "app/InformationsViewController.h"
 #include "app/Language.h"
 #include "app/MenunextViewController.h"
+#include "lists/IndexScreens.h"
 #include "platform/foundation/Log.h"
 #include "ui/Builders.h"
 #include "ui/Shared.h"
@@ -44,19 +45,34 @@ void MenuViewController::informationsAction() {
     ui::playClickSound();
 }
 
-void MenuViewController::guidesAction() { ui::playClickSound(); }
+void MenuViewController::guidesAction() {
+    ui::navigationPush<GuidesViewController>(*this);
+    ui::playClickSound();
+}
 
-void MenuViewController::potionsAction() { ui::playClickSound(); }
+void MenuViewController::potionsAction() {
+    ui::navigationPush<PotionsViewController>(*this);
+    ui::playClickSound();
+}
 
-void MenuViewController::enchantementAction() { ui::playClickSound(); }
+void MenuViewController::enchantementAction() {
+    ui::navigationPush<EnchantementViewController>(*this);
+    ui::playClickSound();
+}
 
 void MenuViewController::craftAction() {
-    chooseIndexLanguage();
+    if (chooseIndexLanguage() == IndexLanguage::French)
+        ui::navigationPush<CraftViewController>(*this);
+    else
+        ui::navigationPush<CraftEngViewController>(*this);
     ui::playClickSound();
 }
 
 void MenuViewController::mobsAction() {
-    chooseIndexLanguage();
+    if (chooseIndexLanguage() == IndexLanguage::French)
+        ui::navigationPush<MobsViewController>(*this);
+    else
+        ui::navigationPush<MobsEngViewController>(*this);
     ui::playClickSound();
 }
 

@@ -108,3 +108,14 @@ TEST(Languages, FromListAndEnvironment) {
     EXPECT_FALSE(platform::languagesFromEnvironment().has_value());
     EXPECT_EQ(platform::currentLocaleIdentifier(), "en_US_POSIX");
 }
+
+TEST(UserDefaults, ALanguageEntryThatIsNoListCountsAsMissing) {
+    auto& defaults = platform::UserDefaults::standardUserDefaults();
+    defaults.reset();
+    defaults.setObject("AppleLanguages", std::string("fr"));
+    EXPECT_FALSE(defaults.stringArrayForKey("AppleLanguages").has_value());
+    defaults.setObject("AppleLanguages", std::vector<std::string>{});
+    EXPECT_EQ(defaults.stringArrayForKey("AppleLanguages"), std::vector<std::string>{});
+    defaults.removeObjectForKey("AppleLanguages");
+    EXPECT_FALSE(defaults.stringArrayForKey("AppleLanguages").has_value());
+}

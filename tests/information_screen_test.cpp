@@ -20,12 +20,9 @@ namespace {
 std::unique_ptr<platform::shell::Session> openInformations(const std::string& languages,
                                                            std::optional<bool> canSendMail = std::nullopt,
                                                            const std::string& bundle = "") {
-    platform::shell::Options options;
-    options.headless = true;
-    options.languages = languages;
-    options.bundle = bundle.empty() ? testing_support::fixtureBundle() : bundle;
+    auto options =
+        testing_support::headlessOptions(languages, bundle.empty() ? testing_support::fixtureBundle() : bundle);
     options.canSendMail = canSendMail;
-    options.echoLog = false;
     auto guide = std::make_unique<platform::shell::Session>(options);
     guide->run("press informationsAction; wait 0");
     return guide;

@@ -51,12 +51,9 @@ std::string readFile(const fs::path& path) {
 }
 
 std::unique_ptr<platform::shell::Session> launchDesktop() {
-    platform::shell::Options options;
+    auto options = testing_support::headlessOptions();
     options.headless = false;  // the desktop services, driven by the script
-    options.languages = "fr";
-    options.bundle = testing_support::fixtureBundle();
     options.canSendMail = true;
-    options.echoLog = false;
     return std::make_unique<platform::shell::Session>(options);
 }
 
@@ -133,12 +130,8 @@ TEST(Script, MailTweetAndAlertCommandsNeedWhatTheyActOn) {
                          "press informationsAction; press mailAction; wait 0; mail sent; alert",
                          "press informationsAction; press mailAction; wait 0; mail failed x; alert; alert"};
     for (const char* commands : bad) {
-        platform::shell::Options options;
-        options.headless = true;
-        options.languages = "fr";
-        options.bundle = testing_support::fixtureBundle();
+        auto options = testing_support::headlessOptions();
         options.canSendMail = true;
-        options.echoLog = false;
         platform::shell::Session guide(options);
         EXPECT_THROW(guide.run(commands), platform::shell::ScriptError) << commands;
     }

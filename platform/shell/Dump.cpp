@@ -11,6 +11,7 @@
 #include "platform/views/Label.h"
 #include "platform/views/NavigationBar.h"
 #include "platform/views/NavigationController.h"
+#include "platform/views/TableView.h"
 #include "platform/views/TextField.h"
 #include "platform/views/TextView.h"
 #include "platform/views/WebView.h"
@@ -35,6 +36,22 @@ void addTextAttributes(json& e, const View& view, const TextAttributes& text) {
     e["textColor"] = toJson(text.textColor());
     e["backgroundColor"] = toJson(view.backgroundColor());
     e["textAlignment"] = text.textAlignment();
+}
+
+// The table asks its data source when first queried, so reading it is not const.
+json tableSections(TableView& table) {
+    json sections = json::array();
+    for (int s = 0; s < table.numberOfSections(); ++s) {
+        json rows = json::array();
+        for (int r = 0; r < table.numberOfRowsInSection(s); ++r) {
+            TableView::RowContent row = table.contentForRowAtIndexPath({s, r});
+            rows.push_back({{"text", row.text}, {"detail", row.detail}, {"selected", row.selected}});
+        }
+        sections.push_back({{"header", optionalText(table.titleForHeaderInSection(s))},
+                            {"footer", optionalText(table.titleForFooterInSection(s))},
+                            {"rows", rows}});
+    }
+    return sections;
 }
 
 json subviewsOf(const View& view) {
@@ -77,6 +94,14 @@ json dumpElement(const View& view) {
         e["placeholder"] = field->placeholder();
         e["borderStyle"] = field->borderStyle();
         e["keyboardType"] = field->keyboardType();
+    } else if (auto* constTable = dynamic_cast<const TableView*>(&view)) {
+        auto& table = const_cast<TableView&>(*constTable);
+        e["style"] = table.style();
+        e["backgroundColor"] = toJson(table.backgroundColor());
+        e["editing"] = table.isEditing();
+        e["sections"] = tableSections(table);
+        const auto& titles = table.sectionIndexTitles();
+        e["sectionIndex"] = titles ? json(*titles) : json(nullptr);
     } else if (auto* web = dynamic_cast<const WebView*>(&view)) {
         e["url"] = web->url();
         e["scalesPageToFit"] = web->scalesPageToFit();

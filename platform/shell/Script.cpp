@@ -1,6 +1,7 @@
 #include "platform/shell/Script.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -14,6 +15,7 @@
 #include "platform/views/AnimationClock.h"
 #include "platform/views/Button.h"
 #include "platform/views/NavigationController.h"
+#include "platform/views/TableView.h"
 #include "platform/views/Window.h"
 
 namespace platform::shell {
@@ -52,6 +54,24 @@ Button* findButton(View& view, const std::string& action) {
     auto* button = dynamic_cast<Button*>(&view);
     if (button && button->touchUpInsideAction() && button->touchUpInsideAction()->name == action) return button;
     return nullptr;
+}
+
+// The front-most visible view of type T under `view`.
+template <class T>
+T* findFront(View& view) {
+    if (view.isHidden()) return nullptr;
+    const auto& subviews = view.subviews();
+    for (auto it = subviews.rbegin(); it != subviews.rend(); ++it)
+        if (T* found = findFront<T>(**it)) return found;
+    return dynamic_cast<T*>(&view);
+}
+
+template <class T>
+T& front(Session& session, const Command& command, const char* what) {
+    Window* window = session.window();
+    T* found = window ? findFront<T>(*window) : nullptr;
+    if (!found) fail(command, std::string("there is no ") + what);
+    return *found;
 }
 
 NavigationController& navigation(Session& session, const Command& command) {
@@ -100,6 +120,32 @@ std::map<std::string, CommandHandler>& handlers() {
              NavigationController& nav = navigation(s, c);
              if (!nav.navigationBar().backTitle()) fail(c, "the bar has no back button");
              nav.popViewControllerAnimated(true);
+         }},
+        {"row",
+         [](Session& s, const Command& c) {
+             expectArgs(c, 2, 2);
+             int section = integerArg(c, 0, INT32_MIN, INT32_MAX), row = integerArg(c, 1, INT32_MIN, INT32_MAX);
+             TableView& tableView = front<TableView>(s, c, "table");
+             if (!tableView.scrollToAndTapRow({section, row}))
+                 fail(c, "the table has no row " + std::to_string(row) + " in section " + std::to_string(section));
+         }},
+        {"index",
+         [](Session& s, const Command& c) {
+             expectArgs(c, 1, 1);
+             int index = integerArg(c, 0, INT32_MIN, INT32_MAX);
+             TableView& tableView = front<TableView>(s, c, "table");
+             const auto& titles = tableView.sectionIndexTitles();
+             if (!titles) fail(c, "the table has no section index");
+             if (!tableView.tapSectionIndexTitle(index))
+                 fail(c, "the section index has no title " + std::to_string(index) + " (it has " +
+                             std::to_string(titles->size()) + ")");
+         }},
+        {"scroll",
+         [](Session& s, const Command& c) {
+             expectArgs(c, 1, 1);
+             double dy = numberArg(c, 0, -1e6, 1e6);
+             ScrollView& view = front<ScrollView>(s, c, "scroll view");
+             if (!view.scrollBy(dy)) fail(c, "the front scroll view has nothing to scroll");
          }},
         {"mail",
          [](Session& s, const Command& c) {

@@ -1,5 +1,9 @@
 #include "platform/shell/Session.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/Image.h"
 #include "platform/foundation/Log.h"
@@ -17,6 +21,15 @@
 
 namespace platform::shell {
 
+namespace {
+
+bool isReadableFolder(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_directory(path, ec) && ::access(path.c_str(), R_OK | X_OK) == 0;
+}
+
+}  // namespace
+
 Session::Session(const Options& options, const std::string& delegateClassName) : options_(options) {
     clearLoggedMessages();
     setLogEcho(options.echoLog);
@@ -31,7 +44,10 @@ Session::Session(const Options& options, const std::string& delegateClassName) :
     defaults.reset();
     auto languages = options.languages ? languagesFromList(*options.languages) : languagesFromEnvironment();
     if (languages) defaults.setObject("AppleLanguages", *languages);
-    Bundle::mainBundle().configure(options.bundle ? *options.bundle : executableFolder() + "/bundle");
+    std::string bundle = options.bundle ? *options.bundle : executableFolder() + "/bundle";
+    Bundle::mainBundle().configure(bundle);
+    if (!isReadableFolder(bundle))
+        log("The bundle folder " + bundle + " is missing or unreadable: the guide runs without its pictures, sound and translations");
 
     Application& application = Application::sharedApplication();
     application.beginRun();

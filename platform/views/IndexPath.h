@@ -1,0 +1,15 @@
+#pragma once
+
+namespace platform {
+
+// A row of a table: its section and its row within the section, both from 0.
+struct IndexPath {
+    int section = 0;
+    int row = 0;
+
+    static IndexPath indexPathForRowInSection(int row, int section) { return {section, row}; }
+    friend bool operator==(const IndexPath&, const IndexPath&) = default;
+    friend auto operator<=>(const IndexPath&, const IndexPath&) = default;
+};
+
+}  // namespace platform

@@ -1,0 +1,319 @@
+#include "platform/views/TableView.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace platform {
+
+TableView::TableView(Rect frame, int style) : style_(style) { View::setFrame(frame); }
+
+void TableViewClient::detachFromTables() {
+    auto tables = std::move(tables_);
+    tables_.clear();
+    for (TableView* table : tables) table->forget(this);
+}
+
+// Cells in view go with the subviews, reusable ones with the pool; neither calls back.
+TableView::~TableView() {
+    if (dataSourceClient_) std::erase(dataSourceClient_->tables_, this);
+    if (delegateClient_ && delegateClient_ != dataSourceClient_) std::erase(delegateClient_->tables_, this);
+}
+
+// The client pointers are taken while the objects are whole: a client being destroyed is
+// compared by address only.
+void TableView::enrol(TableViewClient* client) {
+    if (client && std::find(client->tables_.begin(), client->tables_.end(), this) == client->tables_.end())
+        client->tables_.push_back(this);
+}
+
+void TableView::unregisterIfUnused(TableViewClient* client) {
+    if (!client || client == dataSourceClient_ || client == delegateClient_) return;
+    std::erase(client->tables_, this);
+}
+
+void TableView::forget(TableViewClient* client) {
+    if (client == dataSourceClient_) {
+        dataSource_ = nullptr;
+        dataSourceClient_ = nullptr;
+        reloadData();
+    }
+    if (client == delegateClient_) {
+        delegate_ = nullptr;
+        delegateClient_ = nullptr;
+    }
+}
+
+void TableView::setDataSource(TableViewDataSource* dataSource) {
+    TableViewClient* old = dataSourceClient_;
+    dataSource_ = dataSource;
+    dataSourceClient_ = dataSource;
+    unregisterIfUnused(old);
+    enrol(dataSourceClient_);
+    reloadData();
+}
+
+void TableView::setDelegate(TableViewDelegate* delegate) {
+    TableViewClient* old = delegateClient_;
+    delegate_ = delegate;
+    delegateClient_ = delegate;
+    unregisterIfUnused(old);
+    enrol(delegateClient_);
+}
+
+void TableView::reloadData() {
+    loaded_ = false;
+    selected_.reset();
+    auto shown = std::move(visible_);
+    visible_.clear();
+    for (auto& [path, cell] : shown) {
+        std::unique_ptr<View> owned = cell->removeFromSuperview();
+        enqueue(std::unique_ptr<TableViewCell>(static_cast<TableViewCell*>(owned.release())));
+    }
+}
+
+void TableView::ensureLoaded() {
+    if (loaded_) return;
+    loaded_ = true;
+    std::vector<TableLayout::SectionShape> shapes;
+    headers_.clear();
+    footers_.clear();
+    indexTitles_.reset();
+    if (dataSource_) {
+        int sections = std::max(0, dataSource_->numberOfSectionsInTableView(*this));
+        for (int s = 0; s < sections; ++s) {
+            TableLayout::SectionShape shape;
+            shape.rows = std::max(0, dataSource_->tableViewNumberOfRowsInSection(*this, s));
+            headers_.push_back(dataSource_->tableViewTitleForHeaderInSection(*this, s));
+            footers_.push_back(dataSource_->tableViewTitleForFooterInSection(*this, s));
+            shape.hasHeader = headers_.back().has_value();
+            shape.hasFooter = footers_.back().has_value();
+            shapes.push_back(shape);
+        }
+        indexTitles_ = dataSource_->sectionIndexTitlesForTableView(*this);
+    }
+    layout_ = TableLayout(frame().width, shapes, indexTitles_ ? static_cast<int>(indexTitles_->size()) : 0);
+    setContentSize({frame().width, layout_.contentHeight()});
+    setContentOffset(contentOffset());
+}
+
+int TableView::numberOfSections() {
+    ensureLoaded();
+    return layout_.numberOfSections();
+}
+
+int TableView::numberOfRowsInSection(int section) {
+    ensureLoaded();
+    return layout_.numberOfRowsInSection(section);
+}
+
+std::optional<std::string> TableView::titleForHeaderInSection(int section) {
+    ensureLoaded();
+    if (section < 0 || section >= static_cast<int>(headers_.size())) return std::nullopt;
+    return headers_[section];
+}
+
+std::optional<std::string> TableView::titleForFooterInSection(int section) {
+    ensureLoaded();
+    if (section < 0 || section >= static_cast<int>(footers_.size())) return std::nullopt;
+    return footers_[section];
+}
+
+const std::optional<std::vector<std::string>>& TableView::sectionIndexTitles() {
+    ensureLoaded();
+    return indexTitles_;
+}
+
+const TableLayout& TableView::layout() {
+    ensureLoaded();
+    return layout_;
+}
+
+std::unique_ptr<TableViewCell> TableView::dequeueReusableCellWithIdentifier(std::string_view identifier) {
+    auto found = reusable_.find(identifier);
+    if (found == reusable_.end() || found->second.empty()) return nullptr;
+    std::unique_ptr<TableViewCell> cell = std::move(found->second.back());
+    found->second.pop_back();
+    cell->prepareForReuse();
+    return cell;
+}
+
+void TableView::enqueue(std::unique_ptr<TableViewCell> cell) {
+    if (!cell) return;
+    cell->setSelected(false, false);
+    reusable_[cell->reuseIdentifier()].push_back(std::move(cell));
+}
+
+std::unique_ptr<TableViewCell> TableView::makeCell(IndexPath path) {
+    std::unique_ptr<TableViewCell> cell = dataSource_->tableViewCellForRowAtIndexPath(*this, path);
+    if (!cell) throw std::logic_error("the table's data source gave no cell for a row");
+    return cell;
+}
+
+TableViewCell* TableView::cellForRowAtIndexPath(IndexPath path) {
+    auto found = visible_.find(path);
+    return found == visible_.end() ? nullptr : found->second;
+}
+
+std::vector<TableViewCell*> TableView::visibleCells() {
+    layoutIfNeeded();
+    std::vector<TableViewCell*> cells;
+    for (auto& [path, cell] : visible_) cells.push_back(cell);
+    return cells;
+}
+
+std::vector<IndexPath> TableView::indexPathsForVisibleRows() {
+    ensureLoaded();
+    return layout_.indexPathsForRowsInRect(bounds());
+}
+
+void TableView::placeCell(TableViewCell& cell, IndexPath path) {
+    cell.setFrame(layout_.rectForRowAtIndexPath(path));
+    if (cell.isSelected() != (selected_ == path)) cell.setSelected(selected_ == path, false);
+}
+
+void TableView::layoutIfNeeded() {
+    ensureLoaded();
+    std::vector<IndexPath> wanted = dataSource_ ? layout_.indexPathsForRowsInRect(bounds()) : std::vector<IndexPath>{};
+    for (auto it = visible_.begin(); it != visible_.end();) {
+        if (std::find(wanted.begin(), wanted.end(), it->first) == wanted.end()) {
+            std::unique_ptr<View> owned = it->second->removeFromSuperview();
+            it = visible_.erase(it);
+            enqueue(std::unique_ptr<TableViewCell>(static_cast<TableViewCell*>(owned.release())));
+        } else {
+            ++it;
+        }
+    }
+    for (IndexPath path : wanted) {
+        if (!visible_.count(path)) {
+            std::unique_ptr<TableViewCell> cell = makeCell(path);
+            TableViewCell* raw = cell.get();
+            addSubview(std::move(cell));
+            visible_[path] = raw;
+        }
+        placeCell(*visible_[path], path);
+    }
+}
+
+void TableView::selectRowAtIndexPath(IndexPath path, bool animated, int scrollPosition) {
+    ensureLoaded();
+    if (!layout_.contains(path)) return;
+    if (selected_ && *selected_ != path)
+        if (TableViewCell* old = cellForRowAtIndexPath(*selected_)) old->setSelected(false, false);
+    selected_ = path;
+    if (TableViewCell* cell = cellForRowAtIndexPath(path)) cell->setSelected(true, false);
+    if (scrollPosition != TableViewScrollPositionNone) scrollToRowAtIndexPath(path, scrollPosition, animated);
+}
+
+void TableView::deselectRowAtIndexPath(IndexPath path, bool animated) {
+    if (selected_ != path) return;
+    selected_.reset();
+    if (TableViewCell* cell = cellForRowAtIndexPath(path)) cell->setSelected(false, animated);
+}
+
+void TableView::scrollToOffset(double y) {
+    setContentOffset({0, y});
+    layoutIfNeeded();
+}
+
+// The header of the row's section stays pinned at the top, so a row counts as in view only
+// below it.
+void TableView::scrollToRowAtIndexPath(IndexPath path, int scrollPosition, bool) {
+    ensureLoaded();
+    if (!layout_.contains(path)) return;
+    Rect row = layout_.rectForRowAtIndexPath(path);
+    double pinned = layout_.section(path.section).header;
+    double visible = frame().height;
+    double offset = contentOffset().y;
+    switch (scrollPosition) {
+    case TableViewScrollPositionTop: offset = row.y - pinned; break;
+    case TableViewScrollPositionMiddle: offset = row.center().y - (visible + pinned) / 2; break;
+    case TableViewScrollPositionBottom: offset = row.maxY() - visible; break;
+    default:
+        if (row.y < offset + pinned) offset = row.y - pinned;
+        else if (row.maxY() > offset + visible) offset = row.maxY() - visible;
+    }
+    scrollToOffset(offset);
+}
+
+void TableView::scrollToSectionIndexTitle(int index) {
+    ensureLoaded();
+    if (!indexTitles_ || index < 0 || index >= static_cast<int>(indexTitles_->size())) return;
+    if (layout_.numberOfSections() == 0) return;
+    int section = std::min(index, layout_.numberOfSections() - 1);
+    scrollToOffset(layout_.section(section).top);
+}
+
+bool TableView::tapRowAtIndexPath(IndexPath path) {
+    ensureLoaded();
+    if (!layout_.contains(path)) return false;
+    selectRowAtIndexPath(path, false, TableViewScrollPositionNone);
+    // The delegate may take the table away: nothing of it is touched after this call.
+    if (TableViewDelegate* delegate = delegate_) delegate->tableViewDidSelectRowAtIndexPath(*this, path);
+    return true;
+}
+
+bool TableView::scrollToAndTapRow(IndexPath path) {
+    ensureLoaded();
+    if (!layout_.contains(path)) return false;
+    scrollToRowAtIndexPath(path, TableViewScrollPositionNone, false);
+    return tapRowAtIndexPath(path);
+}
+
+bool TableView::tapSectionIndexTitle(int index) {
+    ensureLoaded();
+    if (!indexTitles_ || index < 0 || index >= static_cast<int>(indexTitles_->size())) return false;
+    scrollToSectionIndexTitle(index);
+    return true;
+}
+
+TableView::RowContent TableView::contentForRowAtIndexPath(IndexPath path) {
+    ensureLoaded();
+    if (!layout_.contains(path)) return {};
+    RowContent content;
+    if (TableViewCell* cell = cellForRowAtIndexPath(path)) {
+        content.text = cell->textLabel().text();
+        content.detail = cell->detailTextLabel().text();
+    } else {
+        std::unique_ptr<TableViewCell> made = makeCell(path);
+        content.text = made->textLabel().text();
+        content.detail = made->detailTextLabel().text();
+        enqueue(std::move(made));
+    }
+    content.selected = selected_ == path;
+    return content;
+}
+
+void TableView::setFrame(Rect frame) {
+    bool resized = frame.width != this->frame().width || frame.height != this->frame().height;
+    View::setFrame(frame);
+    if (resized && loaded_) {
+        loaded_ = false;
+        layoutIfNeeded();
+    }
+}
+
+bool TableView::scrollBy(double dy) {
+    ensureLoaded();
+    bool scrolled = ScrollView::scrollBy(dy);
+    layoutIfNeeded();
+    return scrolled;
+}
+
+void TableView::touchesMoved(Point p) {
+    ScrollView::touchesMoved(p);
+    layoutIfNeeded();
+}
+
+void TableView::tapped(Point content) {
+    ensureLoaded();
+    Point visible{content.x - contentOffset().x, content.y - contentOffset().y};
+    if (auto title = layout_.sectionIndexTitleAtPoint(visible, frame().height)) {
+        tapSectionIndexTitle(*title);
+        return;
+    }
+    for (int s = 0; s < layout_.numberOfSections(); ++s)
+        if (layout_.pinnedHeaderRect(s, contentOffset().y).contains(content)) return;
+    if (auto path = layout_.indexPathForRowAtPoint(content)) tapRowAtIndexPath(*path);
+}
+
+}  // namespace platform

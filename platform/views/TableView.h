@@ -1,0 +1,124 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/views/IndexPath.h"
+#include "platform/views/ScrollView.h"
+#include "platform/views/TableLayout.h"
+#include "platform/views/TableViewCell.h"
+#include "platform/views/TableViewDataSource.h"
+
+namespace platform {
+
+enum TableViewStyle { TableViewStylePlain = 0, TableViewStyleGrouped = 1 };
+
+enum TableViewScrollPosition {
+    TableViewScrollPositionNone = 0,
+    TableViewScrollPositionTop = 1,
+    TableViewScrollPositionMiddle = 2,
+    TableViewScrollPositionBottom = 3,
+};
+
+// Rows in titled sections, filled by a data source and acted on through a delegate, both held
+// without owning them; one that is destroyed first is forgotten by the table. The table asks its data source when it is first shown or queried and
+// after reloadData; it keeps cells only for the rows in view and reuses those that leave it.
+// A tap on a row selects it and tells the delegate; a tap on the section index strip brings the
+// section of that title to the top.
+class TableView : public ScrollView {
+public:
+    TableView(Rect frame, int style);
+    ~TableView() override;
+    std::string_view kind() const override { return "TableView"; }
+
+    int style() const { return style_; }
+    TableViewDataSource* dataSource() const { return dataSource_; }
+    void setDataSource(TableViewDataSource* dataSource);
+    TableViewDelegate* delegate() const { return delegate_; }
+    void setDelegate(TableViewDelegate* delegate);
+    bool isEditing() const { return editing_; }
+    void setEditing(bool editing) { editing_ = editing; }
+
+    // Forgets what the data source answered; the next query asks again.
+    void reloadData();
+
+    int numberOfSections();
+    int numberOfRowsInSection(int section);
+    std::optional<std::string> titleForHeaderInSection(int section);
+    std::optional<std::string> titleForFooterInSection(int section);
+    const std::optional<std::vector<std::string>>& sectionIndexTitles();
+    const TableLayout& layout();
+
+    std::unique_ptr<TableViewCell> dequeueReusableCellWithIdentifier(std::string_view identifier);
+    // The cell showing the row, when the row is in view.
+    TableViewCell* cellForRowAtIndexPath(IndexPath path);
+    std::vector<TableViewCell*> visibleCells();
+    std::vector<IndexPath> indexPathsForVisibleRows();
+    // Makes or reuses the cells for the rows in view; drawing calls it before it draws.
+    void layoutIfNeeded();
+
+    std::optional<IndexPath> indexPathForSelectedRow() const { return selected_; }
+    void selectRowAtIndexPath(IndexPath path, bool animated, int scrollPosition);
+    void deselectRowAtIndexPath(IndexPath path, bool animated);
+
+    void scrollToRowAtIndexPath(IndexPath path, int scrollPosition, bool animated);
+    // Brings the n-th section of the strip (one title per section, in order) to the top.
+    void scrollToSectionIndexTitle(int index);
+
+    // What a tap does: selects the row and tells the delegate. False for a row the table lacks.
+    bool tapRowAtIndexPath(IndexPath path);
+    // The script's row tap: scrolls the row into view, then taps it.
+    bool scrollToAndTapRow(IndexPath path);
+    // A tap on the n-th title of the strip. False without a strip or such a title.
+    bool tapSectionIndexTitle(int index);
+
+    // A row as its cell shows it, made through the data source when it is not in view.
+    struct RowContent {
+        std::string text;
+        std::string detail;
+        bool selected = false;
+    };
+    RowContent contentForRowAtIndexPath(IndexPath path);
+
+    void setFrame(Rect frame) override;
+    bool scrollBy(double dy) override;
+    void touchesMoved(Point p) override;
+
+protected:
+    void tapped(Point content) override;
+
+private:
+    friend class TableViewClient;
+    void enrol(TableViewClient* client);
+    void unregisterIfUnused(TableViewClient* client);
+    void forget(TableViewClient* client);
+
+    void ensureLoaded();
+    std::unique_ptr<TableViewCell> makeCell(IndexPath path);
+    void enqueue(std::unique_ptr<TableViewCell> cell);
+    void placeCell(TableViewCell& cell, IndexPath path);
+    void scrollToOffset(double y);
+
+    int style_;
+    TableViewDataSource* dataSource_ = nullptr;
+    TableViewDelegate* delegate_ = nullptr;
+    TableViewClient* dataSourceClient_ = nullptr;
+    TableViewClient* delegateClient_ = nullptr;
+    bool editing_ = false;
+
+    bool loaded_ = false;
+    TableLayout layout_;
+    std::vector<std::optional<std::string>> headers_;
+    std::vector<std::optional<std::string>> footers_;
+    std::optional<std::vector<std::string>> indexTitles_;
+
+    std::map<IndexPath, TableViewCell*> visible_;
+    std::map<std::string, std::vector<std::unique_ptr<TableViewCell>>, std::less<>> reusable_;
+    std::optional<IndexPath> selected_;
+};
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "GuideHarness.h"
+#include "mobs/CreaturePages.h"
+
+namespace testing_support {
+
+struct CreaturePage {
+    std::string stem;
+    std::string barTitle;
+    std::function<std::unique_ptr<platform::ViewController>()> make;
+};
+
+inline const std::vector<CreaturePage>& creaturePages() {
+    static const std::vector<CreaturePage> pages = {
+#define CREATURE(Stem, Title, BarTitle, ...) \
+    {#Stem, BarTitle, [] { return std::unique_ptr<platform::ViewController>(new Stem##ViewController); }},
+#include "mobs/Creatures.def"
+    };
+    return pages;
+}
+
+// The fixture bundle with a French table that translates "Mobs", the caption "Fil" and every
+// creature page's bar title key ("Barre " and the key).
+inline std::string bestiaryBundle() {
+    static const std::string folder = [] {
+        namespace fs = std::filesystem;
+        fs::path dir = std::string(CUBORA_FIXTURE_BUNDLE_DIR) + "-bestiary";
+        fs::create_directories(dir / "fr.lproj");
+        std::string table = "\"Mobs\" = \"Bestiaire\";\n\"Fil\" = \"Fil 100% %@\";\n";
+        for (const CreaturePage& page : creaturePages())
+            table += "\"" + page.barTitle + "\" = \"Barre " + page.barTitle + "\";\n";
+        auto write = [](const fs::path& path, const std::string& bytes) {
+            fs::path temporary = path;
+            temporary += "." + std::to_string(::getpid());
+            std::ofstream(temporary, std::ios::binary) << bytes;
+            fs::rename(temporary, path);
+        };
+        write(dir / "fr.lproj" / "Localizable.strings", table);
+        write(dir / "clic.wav", [] {
+            std::ifstream in(fs::path(fixtureBundle()) / "clic.wav", std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        }());
+        return dir.string();
+    }();
+    return folder;
+}
+
+}  // namespace testing_support
