@@ -4,7 +4,6 @@
 
 #include "platform/services/SheetBar.h"
 #include "platform/views/Label.h"
-#include "platform/views/NavigationBar.h"
 #include "platform/views/TextView.h"
 #include "platform/views/Window.h"
 
@@ -41,7 +40,7 @@ std::string joined(const std::vector<std::string>& list) {
 MailComposeViewController::MailComposeViewController() {
     auto sheet = std::make_unique<View>(Screen::mainScreenBounds());
     sheet->setBackgroundColor(Color::whiteColor());
-    bar_ = &addSheetBar(*sheet, untitled, {"cancel", [this] { cancel(); }}, {"send", [this] { send(); }});
+    title_ = &addSheetBar(*sheet, untitled, {"cancel", [this] { cancel(); }}, {"send", [this] { send(); }});
     const Color grey = Color::colorWithRedGreenBlueAlpha(0.5, 0.5, 0.52, 1);
     addFieldLabel(*sheet, "À :", grey, {8, 44, 40, 44});
     recipients_ = addFieldLabel(*sheet, "", Color::blackColor(), {48, 44, 264, 44});
@@ -66,7 +65,7 @@ void MailComposeViewController::setToRecipients(std::vector<std::string> recipie
 void MailComposeViewController::setSubject(std::string subject) {
     mail_.subject = std::move(subject);
     subject_->setText(mail_.subject);
-    bar_->topItem()->setTitle(mail_.subject.empty() ? std::string(untitled) : mail_.subject);
+    title_->setText(mail_.subject.empty() ? std::string(untitled) : mail_.subject);
 }
 
 void MailComposeViewController::setMessageBodyIsHTML(std::string body, bool isHTML) {

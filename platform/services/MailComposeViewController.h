@@ -11,7 +11,6 @@
 namespace platform {
 
 class Label;
-class NavigationBar;
 class TextView;
 
 enum MailComposeResult {
@@ -58,7 +57,7 @@ private:
     Mail mail_;
     MailComposeViewControllerDelegate* delegate_ = nullptr;
     bool ended_ = false;
-    NavigationBar* bar_ = nullptr;
+    Label* title_ = nullptr;
     Label* recipients_ = nullptr;
     Label* subject_ = nullptr;
     TextView* body_ = nullptr;
