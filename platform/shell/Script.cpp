@@ -7,10 +7,11 @@
 #include <iostream>
 #include <map>
 
-#include "platform/shell/Dump.h"
-#include "platform/shell/Session.h"
 #include "platform/services/MailComposeViewController.h"
 #include "platform/services/TweetComposeViewController.h"
+#include "platform/shell/Dump.h"
+#include "platform/shell/Session.h"
+#include "platform/shell/Shot.h"
 #include "platform/views/AlertView.h"
 #include "platform/views/AnimationClock.h"
 #include "platform/views/Button.h"
@@ -187,6 +188,12 @@ std::map<std::string, CommandHandler>& handlers() {
              expectArgs(c, 1, 1);
              AnimationClock::shared().advance(numberArg(c, 0, 0, 600000));
              AnimationClock::shared().finishAll();
+         }},
+        {"shot",
+         [](Session& s, const Command& c) {
+             if (c.rest.empty()) fail(c, "expected a file name");
+             if (!s.window()) fail(c, "there is no window");
+             if (!writeShot(s, c.rest)) fail(c, "cannot write " + c.rest);
          }},
         {"dump",
          [](Session& s, const Command& c) {

@@ -8,6 +8,7 @@
 #include "platform/foundation/Image.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/render/ScreenRenderer.h"
 #include "platform/services/DesktopServices.h"
 #include "platform/services/ServiceRecord.h"
 #include "platform/services/SystemSound.h"
@@ -48,6 +49,7 @@ Session::Session(const Options& options, const std::string& delegateClassName) :
     Bundle::mainBundle().configure(bundle);
     if (!isReadableFolder(bundle))
         log("The bundle folder " + bundle + " is missing or unreadable: the guide runs without its pictures, sound and translations");
+    render::installTextMetrics();
 
     Application& application = Application::sharedApplication();
     application.beginRun();

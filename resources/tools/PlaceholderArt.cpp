@@ -185,15 +185,15 @@ void caption(cairo_t* cr, const std::string& text, double x, double y, double w,
 
 void drawBackground(cairo_t* cr, NameRandom& rnd, const PictureEntry& e) {
     const double w = e.width, h = e.height, cell = w / 20;
-    // a dark stone wall, a strip of dirt and grass at the bottom, the title faded into the wall
+    // a dark stone wall over a strip of grass and dirt, the title in the dirt
     const Rgb wall = shade(rnd.block(), 0.35);
     texturedBlock(cr, rnd, 0, 0, w, h, wall, cell);
     texturedBlock(cr, rnd, 0, h - 3 * cell, w, 3 * cell, kBlocks[1], cell);
     texturedBlock(cr, rnd, 0, h - 3 * cell, w, cell * 0.6, kBlocks[0], cell * 0.6);
     cairo_push_group(cr);
-    caption(cr, e.label, 0, h * 0.90 - 2 * cell, w, 2 * cell, cell * 1.4);
+    caption(cr, e.label, 0, h - 2.4 * cell, w, 2.4 * cell, cell);
     cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, 0.35);
+    cairo_paint_with_alpha(cr, 0.5);
 }
 
 void drawButton(cairo_t* cr, NameRandom& rnd, const PictureEntry& e) {

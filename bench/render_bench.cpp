@@ -1,0 +1,87 @@
+// Launch to first frame as a whole process, and frames of the screens drawn in process.
+
+#include <benchmark/benchmark.h>
+
+#include <cairo.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/render/ScreenRenderer.h"
+#include "platform/shell/Session.h"
+#include "platform/views/Window.h"
+
+extern char** environ;
+
+namespace {
+
+std::unique_ptr<platform::shell::Session> launch() {
+    platform::shell::Options options;
+    options.headless = true;
+    options.languages = "fr";
+    options.bundle = CUBORA_BUNDLE_DIR;
+    options.echoLog = false;
+    return std::make_unique<platform::shell::Session>(options);
+}
+
+// Start, build the main menu, render at scale 2, write the PNG, exit.
+void BM_LaunchToFirstFrame(benchmark::State& state) {
+    const std::string shot = (std::filesystem::temp_directory_path() /
+                              ("guide-bench-" + std::to_string(::getpid()) + ".png")).string();
+    const std::string commands = "shot " + shot;
+    for (auto _ : state) {
+        const char* argv[] = {CUBORA_GUIDE_PROGRAM, "--headless", "--languages", "fr", "--do",
+                              commands.c_str(), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        pid_t pid = 0;
+        if (posix_spawn(&pid, argv[0], &actions, nullptr, const_cast<char**>(argv), environ) != 0) {
+            state.SkipWithError("cannot start the program");
+            break;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the program failed");
+            break;
+        }
+    }
+    std::filesystem::remove(shot);
+}
+BENCHMARK(BM_LaunchToFirstFrame)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+// One frame of the screen on top, after the pictures were decoded once.
+void renderFrames(benchmark::State& state, platform::shell::Session& session, const char* scrollBy) {
+    auto& renderer = platform::render::ScreenRenderer::forThisRun();
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 640, 960);
+    renderer.renderInto(surface, *session.window(), 2);
+    double direction = 1;
+    for (auto _ : state) {
+        if (scrollBy) {
+            try {
+                session.run(std::string("scroll ") + (direction > 0 ? "" : "-") + scrollBy);
+            } catch (const platform::shell::ScriptError&) {
+                direction = -direction;  // turn at either end
+            }
+        }
+        renderer.renderInto(surface, *session.window(), 2);
+    }
+    cairo_surface_destroy(surface);
+}
+
+void BM_RenderMainMenu(benchmark::State& state) {
+    auto session = launch();
+    renderFrames(state, *session, nullptr);
+}
+BENCHMARK(BM_RenderMainMenu)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,191 @@
+#include "platform/render/ElementPainters.h"
+
+#include "platform/render/Chrome.h"
+#include "platform/render/FontSet.h"
+#include "platform/render/Paint.h"
+#include "platform/render/PictureCache.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/views/Button.h"
+#include "platform/views/ImageView.h"
+#include "platform/views/Label.h"
+#include "platform/views/NavigationBar.h"
+#include "platform/views/TextField.h"
+#include "platform/views/TextView.h"
+#include "platform/views/WebView.h"
+
+namespace platform::render {
+namespace {
+
+Rgba rgba(const Color& c) { return {c.red, c.green, c.blue, c.alpha}; }
+Box box(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
+Box ownBox(const View& v) { return {0, 0, v.frame().width, v.frame().height}; }
+
+// Larger pictures are not drawn: a frame of that size is no frame of this screen.
+constexpr int kMaxPictureSide = 8192;
+
+TextStyle styleOf(const Font& font, const Color& colour, int alignment) {
+    TextStyle s;
+    s.fontName = font.name;
+    s.size = font.size;
+    s.colour = rgba(colour);
+    s.align = alignment == TextAlignmentCenter  ? Align::Centre
+              : alignment == TextAlignmentRight ? Align::Right
+                                                : Align::Left;
+    return s;
+}
+
+TextStyle styleOf(const TextAttributes& t) { return styleOf(t.font(), t.textColor(), t.textAlignment()); }
+
+// Draws a picture stretched over target, darkened where it is opaque when asked. The picture is
+// resampled once to its size on the device and then copied without a transform.
+void drawPicture(PaintContext& c, cairo_surface_t* picture, Box target, double darken = 0) {
+    cairo_t* cr = c.cr;
+    double x0 = target.x, y0 = target.y, x1 = target.right(), y1 = target.bottom();
+    cairo_user_to_device(cr, &x0, &y0);
+    cairo_user_to_device(cr, &x1, &y1);
+    const double left = std::round(std::min(x0, x1)), top = std::round(std::min(y0, y1));
+    const int width = int(std::round(std::max(x0, x1)) - left), height = int(std::round(std::max(y0, y1)) - top);
+    if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide) return;
+    cairo_surface_t* sized = c.pictures.resized(picture, width, height);
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, sized, left, top);
+    cairo_rectangle(cr, left, top, width, height);
+    cairo_fill(cr);
+    if (darken > 0) {
+        cairo_set_source_rgba(cr, 0, 0, 0, darken);
+        cairo_mask_surface(cr, sized, left, top);
+    }
+    cairo_restore(cr);
+}
+
+cairo_surface_t* pictureOf(PaintContext& c, const ImageRef& ref) {
+    return ref.image ? c.pictures.picture(ref.image->path()) : nullptr;
+}
+
+void paintImageView(PaintContext& c, View& view) {
+    auto& imageView = static_cast<ImageView&>(view);
+    paintPlainView(c, view);
+    if (cairo_surface_t* picture = pictureOf(c, imageView.image()))
+        drawPicture(c, picture, box(imageView.imageRect()));
+}
+
+void paintLabel(PaintContext& c, View& view) {
+    auto& label = static_cast<Label&>(view);
+    paintPlainView(c, view);
+    TextStyle style = styleOf(label);
+    style.wrap = label.numberOfLines() != 1;
+    using E = TextStyle::Ellipsis;
+    switch (label.lineBreakMode()) {
+        case LineBreakModeHeadTruncation: style.ellipsis = E::Start; break;
+        case LineBreakModeMiddleTruncation: style.ellipsis = E::Middle; break;
+        case LineBreakModeClip: style.ellipsis = E::None; break;
+        default: style.ellipsis = E::End; break;
+    }
+    drawText(c.cr, c.fonts, label.text(), style, ownBox(view));
+}
+
+void paintTextView(PaintContext& c, View& view) {
+    auto& textView = static_cast<TextView&>(view);
+    paintPlainView(c, view);
+    TextStyle style = styleOf(textView);
+    style.wrap = true;
+    const Box own = ownBox(view);
+    const double inset = TextView::inset;
+    cairo_save(c.cr);
+    cairo_rectangle(c.cr, own.x, own.y, own.w, own.h);  // the scrolled text stays in the frame
+    cairo_clip(c.cr);
+    drawText(c.cr, c.fonts, textView.text(), style, {inset, inset, own.w - 2 * inset, own.h - 2 * inset},
+             Vertical::Top, textView.contentOffset().y);
+    cairo_restore(c.cr);
+}
+
+void paintButton(PaintContext& c, View& view) {
+    auto& button = static_cast<Button&>(view);
+    paintPlainView(c, view);
+    const Box own = ownBox(view);
+    TextStyle title = styleOf(button.titleFont(), button.titleColor(), TextAlignmentCenter);
+    cairo_surface_t* picture = button.backgroundImage() ? pictureOf(c, *button.backgroundImage()) : nullptr;
+    if (picture) {
+        drawPicture(c, picture, own, button.isHighlighted() ? 0.35 : 0);
+    } else if (button.buttonType() == ButtonTypeRoundedRect && !button.backgroundImage()) {
+        drawRoundedRectButton(c.cr, c.fonts, own, button.title(), title, button.isHighlighted());
+        return;
+    }
+    drawText(c.cr, c.fonts, button.title(), title, own);
+}
+
+void paintTextField(PaintContext& c, View& view) {
+    auto& field = static_cast<TextField&>(view);
+    const Box own = ownBox(view);
+    TextStyle style = styleOf(field);
+    if (field.borderStyle() == TextBorderStyleRoundedRect) {
+        drawRoundedTextField(c.cr, c.fonts, own, field.text(), field.placeholder(), style,
+                             rgba(field.backgroundColor().value_or(Color::whiteColor())));
+        return;
+    }
+    paintPlainView(c, view);
+    if (field.borderStyle() != TextBorderStyleNone) {
+        setSource(c.cr, Rgba::bytes(120, 120, 128));
+        cairo_set_line_width(c.cr, 1);
+        cairo_rectangle(c.cr, 0.5, 0.5, own.w - 1, own.h - 1);
+        cairo_stroke(c.cr);
+    }
+    const Box text{own.x + 2, own.y, own.w - 4, own.h};
+    if (!field.text().empty()) {
+        drawText(c.cr, c.fonts, field.text(), style, text);
+    } else {
+        style.colour = {0.7, 0.7, 0.7, 1};
+        drawText(c.cr, c.fonts, field.placeholder(), style, text);
+    }
+}
+
+void paintWebView(PaintContext& c, View& view) { fillBox(c.cr, ownBox(view), {1, 1, 1, 1}); }
+
+void paintNavigationBar(PaintContext& c, View& view) {
+    auto& bar = static_cast<NavigationBar&>(view);
+    std::optional<BarButton> back, right;
+    if (auto frame = bar.backButtonFrame()) back = BarButton{box(*frame), *bar.backTitle(), bar.backPressed()};
+    if (auto frame = bar.rightButtonFrame()) right = BarButton{box(*frame), bar.rightItem()->title(), bar.rightPressed()};
+    drawNavigationBar(c.cr, c.fonts, ownBox(view), bar.title(), back, right);
+}
+
+}  // namespace
+
+void paintPlainView(PaintContext& c, View& view) {
+    const Box own = ownBox(view);
+    const Layer& layer = view.layer();
+    cairo_t* cr = c.cr;
+    if (view.backgroundColor() && view.backgroundColor()->alpha > 0) {
+        if (layer.cornerRadius > 0) roundedBoxPath(cr, own, layer.cornerRadius);
+        else cairo_rectangle(cr, own.x, own.y, own.w, own.h);
+        setSource(cr, rgba(*view.backgroundColor()));
+        cairo_fill(cr);
+    }
+    if (layer.borderWidth > 0 && layer.borderColor.alpha > 0) {
+        // the layer's border lies inside its bounds
+        const double half = layer.borderWidth / 2;
+        const Box line{own.x + half, own.y + half, own.w - layer.borderWidth, own.h - layer.borderWidth};
+        roundedBoxPath(cr, line, std::max(0.0, layer.cornerRadius - half));
+        setSource(cr, rgba(layer.borderColor));
+        cairo_set_line_width(cr, layer.borderWidth);
+        cairo_stroke(cr);
+    }
+}
+
+void installElementPainters(ViewPainter& painter) {
+    painter.setKindPainter("ImageView", paintImageView);
+    painter.setKindPainter("Label", paintLabel);
+    painter.setKindPainter("TextView", paintTextView);
+    painter.setKindPainter("Button", paintButton);
+    painter.setKindPainter("TextField", paintTextField);
+    painter.setKindPainter("WebView", paintWebView);
+    painter.setKindPainter("NavigationBar", paintNavigationBar);
+}
+
+}  // namespace platform::render

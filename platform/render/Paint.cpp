@@ -1,0 +1,112 @@
+#include "platform/render/Paint.h"
+
+#include "platform/render/FontSet.h"
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace platform::render {
+namespace {
+
+using LayoutPtr = std::unique_ptr<PangoLayout, decltype(&g_object_unref)>;
+
+LayoutPtr makeLayout(cairo_t* cr, FontSet& fonts, std::string_view text, const TextStyle& style,
+                     double width) {
+    LayoutPtr layout(pango_layout_new(fonts.contextFor(cr)), &g_object_unref);
+    PangoFontDescription* font = FontSet::describe(style.fontName, style.size);
+    if (style.bold) pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
+    pango_layout_set_font_description(layout.get(), font);
+    pango_font_description_free(font);
+    pango_layout_set_text(layout.get(), text.data(), int(text.size()));
+    if (width > 0) pango_layout_set_width(layout.get(), int(width * PANGO_SCALE));
+    pango_layout_set_alignment(layout.get(), style.align == Align::Centre  ? PANGO_ALIGN_CENTER
+                                             : style.align == Align::Right ? PANGO_ALIGN_RIGHT
+                                                                           : PANGO_ALIGN_LEFT);
+    if (style.wrap) {
+        pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+    } else {
+        pango_layout_set_single_paragraph_mode(layout.get(), TRUE);
+        using E = TextStyle::Ellipsis;
+        pango_layout_set_ellipsize(layout.get(), style.ellipsis == E::Start    ? PANGO_ELLIPSIZE_START
+                                                 : style.ellipsis == E::Middle ? PANGO_ELLIPSIZE_MIDDLE
+                                                 : style.ellipsis == E::End    ? PANGO_ELLIPSIZE_END
+                                                                               : PANGO_ELLIPSIZE_NONE);
+    }
+    return layout;
+}
+
+double logicalHeight(PangoLayout* layout) {
+    PangoRectangle logical{};
+    pango_layout_get_extents(layout, nullptr, &logical);
+    return double(logical.height) / PANGO_SCALE;
+}
+
+}  // namespace
+
+void setSource(cairo_t* cr, Rgba c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+
+void fillBox(cairo_t* cr, Box box, Rgba c) {
+    if (c.a <= 0) return;
+    setSource(cr, c);
+    cairo_rectangle(cr, box.x, box.y, box.w, box.h);
+    cairo_fill(cr);
+}
+
+void roundedBoxPath(cairo_t* cr, Box b, double radius) {
+    radius = std::clamp(radius, 0.0, std::min(b.w, b.h) / 2);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, b.right() - radius, b.y + radius, radius, -M_PI / 2, 0);
+    cairo_arc(cr, b.right() - radius, b.bottom() - radius, radius, 0, M_PI / 2);
+    cairo_arc(cr, b.x + radius, b.bottom() - radius, radius, M_PI / 2, M_PI);
+    cairo_arc(cr, b.x + radius, b.y + radius, radius, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+}
+
+void setVerticalGradient(cairo_t* cr, double top, double bottom, Rgba topColour, Rgba bottomColour) {
+    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, top, 0, bottom);
+    cairo_pattern_add_color_stop_rgba(gradient, 0, topColour.r, topColour.g, topColour.b, topColour.a);
+    cairo_pattern_add_color_stop_rgba(gradient, 1, bottomColour.r, bottomColour.g, bottomColour.b,
+                                      bottomColour.a);
+    cairo_set_source(cr, gradient);
+    cairo_pattern_destroy(gradient);  // the context keeps its own reference
+}
+
+double drawText(cairo_t* cr, FontSet& fonts, std::string_view text, const TextStyle& style, Box box,
+                Vertical vertical, double yOffset) {
+    if (text.empty() || box.w <= 0) return 0;
+    auto layout = makeLayout(cr, fonts, text, style, box.w);
+    const double height = logicalHeight(layout.get());
+    const double y = (vertical == Vertical::Centre ? box.y + (box.h - height) / 2 : box.y) - yOffset;
+    if (style.shadow) {
+        cairo_move_to(cr, box.x, y + style.shadowDy);
+        setSource(cr, style.shadowColour);
+        pango_cairo_show_layout(cr, layout.get());
+    }
+    cairo_move_to(cr, box.x, y);
+    setSource(cr, style.colour);
+    pango_cairo_show_layout(cr, layout.get());
+    return height;
+}
+
+double textWidth(cairo_t* cr, FontSet& fonts, std::string_view text, const TextStyle& style) {
+    TextStyle oneLine = style;
+    oneLine.wrap = true;  // no ellipsis: the natural width
+    auto layout = makeLayout(cr, fonts, text, oneLine, -1);
+    PangoRectangle logical{};
+    pango_layout_get_extents(layout.get(), nullptr, &logical);
+    return double(logical.width) / PANGO_SCALE;
+}
+
+double wrappedHeight(cairo_t* cr, FontSet& fonts, std::string_view text, const TextStyle& style,
+                     double width) {
+    TextStyle wrapped = style;
+    wrapped.wrap = true;
+    auto layout = makeLayout(cr, fonts, text, wrapped, width);
+    return logicalHeight(layout.get());
+}
+
+}  // namespace platform::render

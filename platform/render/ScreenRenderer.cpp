@@ -1,0 +1,72 @@
+#include "platform/render/ScreenRenderer.h"
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <cmath>
+
+#include "platform/foundation/Bundle.h"
+#include "platform/render/Paint.h"
+#include "platform/render/PngFile.h"
+#include "platform/views/Application.h"
+#include "platform/views/TextMetrics.h"
+#include "platform/views/View.h"
+
+namespace platform::render {
+
+ScreenRenderer::ScreenRenderer(const std::filesystem::path& bundleFolder)
+    : bundleFolder_(bundleFolder), fonts_(bundleFolder / "fonts.conf") {}
+
+ScreenRenderer& ScreenRenderer::forThisRun() {
+    static std::unique_ptr<ScreenRenderer> renderer;
+    static unsigned long run = 0;
+    const std::filesystem::path folder = Bundle::mainBundle().folder();
+    if (!renderer || renderer->bundleFolder() != folder) {
+        renderer = std::make_unique<ScreenRenderer>(folder);
+    } else if (run != Application::sharedApplication().runNumber()) {
+        renderer->pictures_.clear();
+    }
+    run = Application::sharedApplication().runNumber();
+    return *renderer;
+}
+
+void ScreenRenderer::renderInto(cairo_surface_t* target, View& window, double scale) {
+    cairo_t* cr = cairo_create(target);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    cairo_scale(cr, scale, scale);
+    PaintContext context{cr, fonts_, pictures_};
+    painter_.paint(context, window);
+    cairo_destroy(cr);
+    cairo_surface_flush(target);
+}
+
+bool ScreenRenderer::writePng(View& window, double scale, const std::filesystem::path& file) {
+    cairo_surface_t* surface = cairo_image_surface_create(
+        CAIRO_FORMAT_RGB24, int(std::lround(screenWidth * scale)), int(std::lround(screenHeight * scale)));
+    renderInto(surface, window, scale);
+    const bool written = writeRgbPng(surface, file);
+    cairo_surface_destroy(surface);
+    return written;
+}
+
+void installTextMetrics() {
+    // Measures on a context without scale; metrics are unhinted, so they hold at every scale.
+    static cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    static cairo_t* cr = cairo_create(scratch);
+    const auto styleOf = [](const Font& font) {
+        TextStyle style;
+        style.fontName = font.name;
+        style.size = font.size;
+        return style;
+    };
+    TextMetrics::install(
+        [styleOf](const std::string& text, const Font& font, double width) {
+            return wrappedHeight(cr, ScreenRenderer::forThisRun().fonts(), text, styleOf(font), width);
+        },
+        [styleOf](const std::string& text, const Font& font, double) {
+            return textWidth(cr, ScreenRenderer::forThisRun().fonts(), text, styleOf(font));
+        });
+}
+
+}  // namespace platform::render

@@ -1,0 +1,45 @@
+#pragma once
+// Paints a view tree back to front with cairo: each view at its frame and translation, its own
+// look by kind, then its subviews. Views never clip their subviews; a scrolling view clips only
+// the content it scrolls.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+typedef struct _cairo cairo_t;
+
+namespace platform {
+class View;
+}
+
+namespace platform::render {
+
+class FontSet;
+class PictureCache;
+
+struct PaintContext {
+    cairo_t* cr;
+    FontSet& fonts;
+    PictureCache& pictures;
+};
+
+class ViewPainter {
+public:
+    // Draws the view's own look, in its coordinates (its frame at (0, 0)); subviews follow.
+    using KindPainter = std::function<void(PaintContext&, View&)>;
+
+    ViewPainter();
+
+    // The painter of an element kind ("Label", "AlertView", …); a kind without one is drawn as a
+    // plain view. Later front ends add the kinds they bring.
+    void setKindPainter(std::string kind, KindPainter painter);
+
+    void paint(PaintContext& context, View& view);
+
+private:
+    std::map<std::string, KindPainter, std::less<>> painters_;
+};
+
+}  // namespace platform::render

@@ -1,0 +1,15 @@
+#include "platform/shell/Shot.h"
+
+#include "platform/render/ScreenRenderer.h"
+#include "platform/shell/Session.h"
+#include "platform/views/Window.h"
+
+namespace platform::shell {
+
+bool writeShot(Session& session, const std::string& file) {
+    Window* window = session.window();
+    if (!window) return false;
+    return render::ScreenRenderer::forThisRun().writePng(*window, session.options().scale, file);
+}
+
+}  // namespace platform::shell

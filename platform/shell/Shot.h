@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace platform::shell {
+
+class Session;
+
+// Writes the session's window as PNG at its scale; false when there is no window or the file
+// cannot be written.
+bool writeShot(Session& session, const std::string& file);
+
+}  // namespace platform::shell
