@@ -14,6 +14,8 @@
 
 #include "platform/render/ScreenRenderer.h"
 #include "platform/shell/Session.h"
+#include "platform/views/NavigationController.h"
+#include "platform/views/TableView.h"
 #include "platform/views/Window.h"
 
 extern char** environ;
@@ -57,19 +59,18 @@ void BM_LaunchToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LaunchToFirstFrame)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
-// One frame of the screen on top, after the pictures were decoded once.
-void renderFrames(benchmark::State& state, platform::shell::Session& session, const char* scrollBy) {
+// Frames of the screen on top, after its pictures were decoded once; `scroll` moves the front
+// scroll view between frames, turning at either end.
+void renderFrames(benchmark::State& state, platform::shell::Session& session, platform::ScrollView* scroll) {
     auto& renderer = platform::render::ScreenRenderer::forThisRun();
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 640, 960);
     renderer.renderInto(surface, *session.window(), 2);
-    double direction = 1;
+    double step = 17;
     for (auto _ : state) {
-        if (scrollBy) {
-            try {
-                session.run(std::string("scroll ") + (direction > 0 ? "" : "-") + scrollBy);
-            } catch (const platform::shell::ScriptError&) {
-                direction = -direction;  // turn at either end
-            }
+        if (scroll) {
+            const double before = scroll->contentOffset().y;
+            scroll->scrollBy(step);
+            if (scroll->contentOffset().y == before) step = -step;
         }
         renderer.renderInto(surface, *session.window(), 2);
     }
@@ -81,6 +82,20 @@ void BM_RenderMainMenu(benchmark::State& state) {
     renderFrames(state, *session, nullptr);
 }
 BENCHMARK(BM_RenderMainMenu)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+void BM_RenderCraftIndexScrolling(benchmark::State& state) {
+    auto session = launch();
+    session->run("press craftAction; wait 0");
+    platform::ScrollView* table = nullptr;
+    for (platform::View* v : session->navigationController()->topViewController()->view()->subviews())
+        if (auto* found = dynamic_cast<platform::TableView*>(v)) table = found;
+    if (!table) {
+        state.SkipWithError("the crafting index has no table");
+        return;
+    }
+    renderFrames(state, *session, table);
+}
+BENCHMARK(BM_RenderCraftIndexScrolling)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -125,8 +125,8 @@ void drawRoundedTextField(cairo_t* cr, FontSet& fonts, Box box, const std::strin
 
 void drawSectionHeader(cairo_t* cr, FontSet& fonts, Box box, const std::string& title) {
     cairo_rectangle(cr, box.x, box.y, box.w, box.h);
-    setVerticalGradient(cr, box.y, box.bottom(), Rgba::bytes(144, 159, 170, 0.92),
-                        Rgba::bytes(184, 193, 200, 0.92));
+    setVerticalGradient(cr, box.y, box.bottom(), Rgba::bytes(144, 159, 170, 0.97),
+                        Rgba::bytes(184, 193, 200, 0.97));
     cairo_fill(cr);
     fillBox(cr, {box.x, box.y, box.w, 1}, Rgba::bytes(113, 125, 137));
     fillBox(cr, {box.x, box.bottom() - 1, box.w, 1}, Rgba::bytes(152, 161, 168));
@@ -149,21 +149,16 @@ void drawSelection(cairo_t* cr, Box row, double alpha) {
     cairo_fill(cr);
 }
 
-Box sectionIndexTitleBox(Box box, std::size_t count, std::size_t index) {
-    const double step = count ? std::min(16.0, (box.h - 16) / double(count)) : 0;
-    const double top = box.y + (box.h - step * double(count)) / 2;
-    return {box.x, top + step * double(index), box.w, step};
-}
-
-void drawSectionIndex(cairo_t* cr, FontSet& fonts, Box box, const std::vector<std::string>& titles) {
+void drawSectionIndexTitle(cairo_t* cr, FontSet& fonts, Box box, const std::string& title) {
     TextStyle s;
     s.size = 12;
     s.bold = true;
     s.colour = look::kIndexGrey;
     s.align = Align::Centre;
-    for (std::size_t i = 0; i < titles.size(); ++i)
-        drawText(cr, fonts, titles[i], s, sectionIndexTitleBox(box, titles.size(), i));
+    drawText(cr, fonts, title, s, box);
 }
+
+void drawRowSeparator(cairo_t* cr, Box row) { fillBox(cr, {row.x, row.bottom() - 1, row.w, 1}, look::kSeparator); }
 
 void drawAlert(cairo_t* cr, FontSet& fonts, Box screen, const AlertText& alert) {
     fillBox(cr, screen, {0, 0, 0, 0.45});

@@ -13,9 +13,6 @@ namespace platform::render {
 namespace look {
 constexpr double kBarHeight = 44;
 constexpr double kBarButtonHeight = 30;
-constexpr double kRowHeight = 44;
-constexpr double kSectionHeaderHeight = 22;
-constexpr double kIndexStripWidth = 30;
 const Rgba kBarTop = Rgba::bytes(176, 189, 205);
 const Rgba kBarBottom = Rgba::bytes(109, 132, 162);
 const Rgba kBarLine = Rgba::bytes(45, 58, 78);
@@ -48,10 +45,10 @@ void drawRoundedTextField(cairo_t* cr, FontSet& fonts, Box box, const std::strin
 
 void drawSectionHeader(cairo_t* cr, FontSet& fonts, Box box, const std::string& title);
 void drawSelection(cairo_t* cr, Box row, double alpha);
-// The strip's titles, spread over the height of box, centred as a column.
-void drawSectionIndex(cairo_t* cr, FontSet& fonts, Box box, const std::vector<std::string>& titles);
-// Where the strip puts its n-th title (same spacing as drawSectionIndex).
-Box sectionIndexTitleBox(Box box, std::size_t count, std::size_t index);
+// One small bold grey title of the section index strip, centred in its box.
+void drawSectionIndexTitle(cairo_t* cr, FontSet& fonts, Box box, const std::string& title);
+// The thin separator under a plain table's row.
+void drawRowSeparator(cairo_t* cr, Box row);
 
 struct AlertText {
     std::string title;

@@ -21,9 +21,6 @@
 namespace platform::render {
 namespace {
 
-Rgba rgba(const Color& c) { return {c.red, c.green, c.blue, c.alpha}; }
-Box box(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
-Box ownBox(const View& v) { return {0, 0, v.frame().width, v.frame().height}; }
 
 // Larger pictures are not drawn: a frame of that size is no frame of this screen.
 constexpr int kMaxPictureSide = 8192;
@@ -79,6 +76,7 @@ void paintLabel(PaintContext& c, View& view) {
     auto& label = static_cast<Label&>(view);
     paintPlainView(c, view);
     TextStyle style = styleOf(label);
+    if (c.textHighlight > 0) style.colour = mix(style.colour, {1, 1, 1, 1}, c.textHighlight);
     style.wrap = label.numberOfLines() != 1;
     using E = TextStyle::Ellipsis;
     switch (label.lineBreakMode()) {
@@ -186,6 +184,7 @@ void installElementPainters(ViewPainter& painter) {
     painter.setKindPainter("TextField", paintTextField);
     painter.setKindPainter("WebView", paintWebView);
     painter.setKindPainter("NavigationBar", paintNavigationBar);
+    installTablePainters(painter);
 }
 
 }  // namespace platform::render

@@ -75,9 +75,9 @@ void setVerticalGradient(cairo_t* cr, double top, double bottom, Rgba topColour,
     cairo_pattern_destroy(gradient);  // the context keeps its own reference
 }
 
-double drawText(cairo_t* cr, FontSet& fonts, std::string_view text, const TextStyle& style, Box box,
-                Vertical vertical, double yOffset) {
-    if (text.empty() || box.w <= 0) return 0;
+TextResult drawText(cairo_t* cr, FontSet& fonts, std::string_view text, const TextStyle& style, Box box,
+                    Vertical vertical, double yOffset) {
+    if (text.empty() || box.w <= 0) return {};
     auto layout = makeLayout(cr, fonts, text, style, box.w);
     const double height = logicalHeight(layout.get());
     const double y = (vertical == Vertical::Centre ? box.y + (box.h - height) / 2 : box.y) - yOffset;
@@ -89,7 +89,7 @@ double drawText(cairo_t* cr, FontSet& fonts, std::string_view text, const TextSt
     cairo_move_to(cr, box.x, y);
     setSource(cr, style.colour);
     pango_cairo_show_layout(cr, layout.get());
-    return height;
+    return {height, bool(pango_layout_is_ellipsized(layout.get()))};
 }
 
 double textWidth(cairo_t* cr, FontSet& fonts, std::string_view text, const TextStyle& style) {

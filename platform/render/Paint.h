@@ -44,9 +44,14 @@ struct TextStyle {
 
 enum class Vertical { Top, Centre };
 
-// Lays text out in box and draws it; answers the laid-out height. yOffset moves the text up
-// (scrolled text); nothing is clipped here.
-double drawText(cairo_t* cr, FontSet& fonts, std::string_view text, const TextStyle& style, Box box,
+struct TextResult {
+    double height = 0;        // of the laid-out text
+    bool ellipsized = false;  // cut short with an ellipsis
+};
+
+// Lays text out in box and draws it. yOffset moves the text up (scrolled text); nothing is
+// clipped here.
+TextResult drawText(cairo_t* cr, FontSet& fonts, std::string_view text, const TextStyle& style, Box box,
                 Vertical vertical = Vertical::Centre, double yOffset = 0);
 
 // Width and height of text on one line, and the height of wrapped text at a width.

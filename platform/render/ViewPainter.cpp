@@ -11,6 +11,14 @@ namespace platform::render {
 ViewPainter::ViewPainter() { installElementPainters(*this); }
 
 void ViewPainter::setKindPainter(std::string kind, KindPainter painter) {
+    painters_[std::move(kind)] = [painter = std::move(painter)](PaintContext& c, View& v,
+                                                                const std::function<void()>& paintContent) {
+        painter(c, v);
+        paintContent();
+    };
+}
+
+void ViewPainter::setContainerPainter(std::string kind, ContainerPainter painter) {
     painters_[std::move(kind)] = std::move(painter);
 }
 
@@ -23,12 +31,19 @@ void ViewPainter::paint(PaintContext& context, View& view) {
     const bool faded = view.alpha() < 1;
     if (faded) cairo_push_group(cr);
 
+    const auto paintContent = [&] {
+        cairo_save(cr);
+        cairo_translate(cr, -view.contentOffset().x, -view.contentOffset().y);
+        for (View* subview : view.subviews()) paint(context, *subview);
+        cairo_restore(cr);
+    };
     const auto found = painters_.find(view.kind());
-    if (found != painters_.end()) found->second(context, view);
-    else paintPlainView(context, view);
-
-    cairo_translate(cr, -view.contentOffset().x, -view.contentOffset().y);
-    for (View* subview : view.subviews()) paint(context, *subview);
+    if (found != painters_.end()) {
+        found->second(context, view, paintContent);
+    } else {
+        paintPlainView(context, view);
+        paintContent();
+    }
 
     if (faded) {
         cairo_pop_group_to_source(cr);

@@ -1,12 +1,22 @@
 #include "platform/shell/WindowFrontEnd.h"
 
 #include <cstdio>
+#include <stdexcept>
+
+#include "platform/shell/DesktopWindow.h"
 
 namespace platform::shell {
 
-int runWindow(Session&) {
-    std::fprintf(stderr, "cubora-guide: this build has no desktop window; run it with --headless\n");
-    return 1;
+int runWindow(Session& session) {
+    try {
+        DesktopWindow window(session);
+        window.run();
+    } catch (const std::runtime_error& error) {
+        std::fprintf(stderr, "cubora-guide: %s; run it with --headless to use it without a window\n",
+                     error.what());
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace platform::shell

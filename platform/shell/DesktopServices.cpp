@@ -1,0 +1,72 @@
+#include "platform/shell/DesktopServices.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+
+#include "platform/services/ServiceRecord.h"
+
+extern char** environ;
+
+namespace platform::shell {
+
+DesktopServices::DesktopServices() { audio_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0; }
+
+DesktopServices::~DesktopServices() {
+    if (device_) SDL_CloseAudioDevice(device_);
+    for (auto& [path, sound] : sounds_) SDL_FreeWAV(sound.samples);
+    if (audio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    reapChildren();
+}
+
+const DesktopServices::Sound* DesktopServices::load(const std::string& path) {
+    auto found = sounds_.find(path);
+    if (found != sounds_.end()) return found->second.samples ? &found->second : nullptr;
+    Sound sound;
+    if (!SDL_LoadWAV(path.c_str(), &sound.spec, &sound.samples, &sound.length)) sound.samples = nullptr;
+    const Sound& stored = sounds_.emplace(path, sound).first->second;
+    return stored.samples ? &stored : nullptr;
+}
+
+void DesktopServices::playSound(const std::string& path) {
+    if (!audio_) return;
+    const Sound* sound = load(path);
+    if (!sound) return;
+    const bool sameFormat = device_ && deviceSpec_.freq == sound->spec.freq &&
+                            deviceSpec_.format == sound->spec.format &&
+                            deviceSpec_.channels == sound->spec.channels;
+    if (!sameFormat) {
+        if (device_) SDL_CloseAudioDevice(device_);
+        deviceSpec_ = sound->spec;
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &sound->spec, nullptr, 0);
+        if (!device_) return;
+    }
+    SDL_ClearQueuedAudio(device_);
+    SDL_QueueAudio(device_, sound->samples, sound->length);
+    SDL_PauseAudioDevice(device_, 0);
+}
+
+std::vector<std::string> DesktopServices::openerArguments(const std::string& url) { return {"xdg-open", url}; }
+
+bool DesktopServices::openURL(const std::string& url) {
+    if (!ServiceRecord::isOpenableURL(url)) return false;
+    std::vector<std::string> args = openerArguments(url);
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    // posix_spawnp runs the program itself: the address reaches it as one argument, no shell.
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
+    children_.push_back(pid);
+    return true;
+}
+
+void DesktopServices::reapChildren() {
+    std::erase_if(children_, [](int pid) {
+        int status = 0;
+        return waitpid(pid, &status, WNOHANG) != 0;
+    });
+}
+
+}  // namespace platform::shell

@@ -1,0 +1,79 @@
+// The bundle the build makes: every picture of the manifest at its size, the click, the tables.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "ClickSound.h"
+#include "Manifest.h"
+#include "platform/foundation/Image.h"
+#include "platform/foundation/StringsFile.h"
+#include "platform/services/SystemSound.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(Bundle, HasEveryManifestPictureAtItsSize) {
+    const auto pictures = bundle_tool::readManifest(CUBORA_MANIFEST);
+    EXPECT_EQ(pictures.size(), 256u);
+    for (const auto& picture : pictures) {
+        SCOPED_TRACE(picture.fileName);
+        int width = 0, height = 0;
+        ASSERT_TRUE(platform::readPngSize((fs::path(CUBORA_BUNDLE_DIR) / picture.fileName).string(), width, height));
+        EXPECT_EQ(width, picture.width);
+        EXPECT_EQ(height, picture.height);
+    }
+}
+
+TEST(Bundle, StringsTablesParseAndTheClickIsAWave) {
+    for (const char* language : {"en", "fr"}) {
+        const fs::path table = fs::path(CUBORA_BUNDLE_DIR) / (std::string(language) + ".lproj") / "Localizable.strings";
+        EXPECT_NO_THROW(platform::parseStringsFile(readAll(table), table.string())) << table;
+    }
+    const auto english = platform::parseStringsFile(
+        readAll(fs::path(CUBORA_BUNDLE_DIR) / "en.lproj" / "Localizable.strings"), "en");
+    EXPECT_EQ(english.at("Suivant"), "Next");
+    EXPECT_EQ(english.at("Informations"), "Information");
+    EXPECT_TRUE(platform::AudioServices::createSystemSoundID((fs::path(CUBORA_BUNDLE_DIR) / "clic.wav").string()));
+    EXPECT_FALSE(bundle_tool::synthesiseClick().empty());
+}
+
+TEST(Manifest, MalformedLinesAreReportedWithFileAndLine) {
+    const struct {
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {"a.png | 10 | 10 | recipe\n", ":1: expected 5 columns"},
+        {"# comment\n\na.png | 10 | x | recipe | A\n", ":3: bad size"},
+        {"a.png | 0 | 10 | recipe | A\n", ":1: bad size"},
+        {"a.png | 10 | 10 | sofa | A\n", ":1: unknown kind"},
+        {"../a.png | 10 | 10 | recipe | A\n", ":1: bad picture file name"},
+        {"a.png | 10 | 10 | recipe | A\na.png | 10 | 10 | drop | B\n", ":2: 'a.png' listed twice"},
+        {"a.png | 10 | 10 | recipe |\n", ":1: empty label"},
+    };
+    const fs::path file = fs::temp_directory_path() / ("manifest-test-" + std::to_string(::getpid()));
+    for (const auto& c : cases) {
+        std::ofstream(file) << c.text;
+        try {
+            bundle_tool::readManifest(file);
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(file.string() + c.reason), std::string::npos) << e.what();
+        }
+    }
+    fs::remove(file);
+}
+
+}  // namespace

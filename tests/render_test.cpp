@@ -1,0 +1,229 @@
+// Drawing faults, found by reading a few pixels rather than comparing whole images.
+
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+
+#include <unistd.h>
+
+#include "GuideHarness.h"
+#include "platform/render/FontSet.h"
+#include "platform/render/Paint.h"
+#include "platform/render/ScreenRenderer.h"
+#include "platform/views/ImageView.h"
+#include "platform/views/Label.h"
+#include "platform/views/NavigationController.h"
+#include "platform/views/TableView.h"
+#include "platform/views/Window.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Color;
+using platform::Rect;
+using platform::render::ScreenRenderer;
+
+struct Pixel {
+    int r, g, b;
+    friend bool operator==(const Pixel&, const Pixel&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Pixel& p) {
+    return out << "(" << p.r << ", " << p.g << ", " << p.b << ")";
+}
+
+// The screen drawn into an image at a scale, read pixel by pixel in window points.
+class Shot {
+public:
+    Shot(ScreenRenderer& renderer, platform::View& window, double scale) : scale_(scale) {
+        surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, int(320 * scale), int(480 * scale));
+        renderer.renderInto(surface_, window, scale);
+    }
+    ~Shot() { cairo_surface_destroy(surface_); }
+
+    Pixel at(double x, double y) const {
+        const int px = int(std::floor(x * scale_)), py = int(std::floor(y * scale_));
+        const auto* row = cairo_image_surface_get_data(surface_) + py * cairo_image_surface_get_stride(surface_);
+        uint32_t v;
+        std::memcpy(&v, row + 4 * px, 4);
+        return {int((v >> 16) & 0xFF), int((v >> 8) & 0xFF), int(v & 0xFF)};
+    }
+    // Whether any pixel of the rectangle differs from `background`.
+    bool inked(Rect r, Pixel background) const {
+        for (double y = r.y; y < r.maxY(); y += 1 / scale_)
+            for (double x = r.x; x < r.maxX(); x += 1 / scale_)
+                if (at(x, y) != background) return true;
+        return false;
+    }
+
+    // Height in points of the band of rows that hold ink in the rectangle.
+    double inkHeight(Rect r, Pixel background) const {
+        double top = -1, bottom = -1;
+        for (double y = r.y; y < r.maxY(); y += 1 / scale_)
+            if (inked({r.x, y, r.width, 1 / scale_}, background)) {
+                if (top < 0) top = y;
+                bottom = y + 1 / scale_;
+            }
+        return top < 0 ? 0 : bottom - top;
+    }
+
+private:
+    double scale_;
+    cairo_surface_t* surface_;
+};
+
+constexpr Pixel kScreenBackground{215, 217, 223};
+constexpr Pixel kWhite{255, 255, 255};
+constexpr Pixel kRed{255, 0, 0};
+
+// A picture of one colour, written once for the test run.
+std::string redPicture(int width, int height) {
+    const fs::path file = fs::temp_directory_path() /
+                          ("render-test-" + std::to_string(::getpid()) + "-" + std::to_string(width) + "x" +
+                           std::to_string(height) + ".png");
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(s);
+    cairo_set_source_rgb(cr, 1, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_write_to_png(s, file.c_str());
+    cairo_surface_destroy(s);
+    return file.string();
+}
+
+// A white window holding one view, drawn with the bundle's fonts.
+struct Stage {
+    platform::Window window{{0, 0, 320, 480}};
+    ScreenRenderer renderer{CUBORA_BUNDLE_DIR};
+    Stage() { window.setBackgroundColor(Color::whiteColor()); }
+    template <class V> V& add(std::unique_ptr<V> view) { return *static_cast<V*>(window.addSubview(std::move(view))); }
+};
+
+TEST(Render, ScreenBackgroundShowsWhereNothingCoversIt) {
+    // The fixture bundle has no pictures: the menu's view shows its own colour around the buttons.
+    auto guide = testing_support::launchGuide("fr");
+    Shot shot(ScreenRenderer::forThisRun(), *guide->window(), 2);
+    EXPECT_EQ(shot.at(5, 300), kScreenBackground);
+    EXPECT_EQ(shot.at(160, 470), kScreenBackground);
+    EXPECT_NE(shot.at(160, 20), kScreenBackground);  // the navigation bar covers the top
+}
+
+TEST(Render, AspectFitPictureStaysInsideItsRectangle) {
+    for (double scale : {1.0, 2.0}) {
+        SCOPED_TRACE(scale);
+        Stage stage;
+        auto view = std::make_unique<platform::ImageView>();
+        view->setFrame({10, 100, 100, 50});
+        view->setContentMode(platform::ContentModeScaleAspectFit);
+        view->setImage({"red.png", std::make_shared<platform::Image>("red.png", redPicture(20, 20), 20, 20)});
+        auto& imageView = stage.add(std::move(view));
+        ASSERT_EQ(imageView.imageRect(), (Rect{25, 0, 50, 50}));
+        Shot shot(stage.renderer, stage.window, scale);
+        EXPECT_EQ(shot.at(60, 125), kRed);                      // centre of the fitted square
+        EXPECT_EQ(shot.at(35.5, 100.5), kRed);                  // its corners
+        EXPECT_EQ(shot.at(84.5, 149.5), kRed);
+        EXPECT_FALSE(shot.inked({10, 100, 24, 50}, kWhite));    // the free sides show what lies behind
+        EXPECT_FALSE(shot.inked({86, 100, 24, 50}, kWhite));
+        EXPECT_FALSE(shot.inked({10, 150, 100, 10}, kWhite));   // nothing below the frame
+    }
+}
+
+TEST(Render, PicturesAreDecodedOncePerRunAndMissingOnesDrawNothing) {
+    Stage stage;
+    for (const char* name : {"a.png", "b.png"}) {
+        auto view = std::make_unique<platform::ImageView>();
+        view->setFrame({0, 0, 40, 40});
+        view->setImage({name, std::make_shared<platform::Image>(name, redPicture(8, 8), 8, 8)});
+        stage.add(std::move(view));
+    }
+    auto missing = std::make_unique<platform::ImageView>();
+    missing->setFrame({100, 0, 40, 40});
+    missing->setImage({"gone.png", std::make_shared<platform::Image>("gone.png", "/nonexistent/gone.png", 8, 8)});
+    stage.add(std::move(missing));
+    { Shot first(stage.renderer, stage.window, 2); }
+    Shot second(stage.renderer, stage.window, 2);
+    EXPECT_EQ(stage.renderer.pictures().decodes(), 2u);  // one file, one miss
+    EXPECT_FALSE(second.inked({100, 0, 40, 40}, kWhite));
+}
+
+TEST(Render, TooLongCaptionEndsInAnEllipsisInsideItsLabel) {
+    Stage stage;
+    auto label = std::make_unique<platform::Label>();
+    label->setFrame({20, 110, 122.5, 51});
+    label->setFont({"Zapfino", 12});
+    label->setText("Informations complètes sur toutes les créatures");
+    label->setTextAlignment(platform::TextAlignmentCenter);
+    label->setBackgroundColor(Color::clearColor());
+    stage.add(std::move(label));
+    Shot shot(stage.renderer, stage.window, 2);
+    EXPECT_TRUE(shot.inked({20, 110, 122.5, 51}, kWhite));
+    EXPECT_FALSE(shot.inked({0, 110, 20, 51}, kWhite));         // views do not clip: had the text
+    EXPECT_FALSE(shot.inked({142.5, 110, 177.5, 51}, kWhite));  // not been cut, it would run on here
+    EXPECT_LT(shot.inkHeight({0, 80, 320, 110}, kWhite), 16);  // or wrap onto a second line
+
+    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    cairo_t* cr = cairo_create(scratch);
+    platform::render::TextStyle style;
+    style.fontName = "Zapfino";
+    style.size = 12;
+    EXPECT_TRUE(drawText(cr, stage.renderer.fonts(), "Informations complètes sur toutes les créatures", style,
+                         {0, 0, 122.5, 51}).ellipsized);
+    EXPECT_FALSE(drawText(cr, stage.renderer.fonts(), "Informations", style, {0, 0, 122.5, 51}).ellipsized);
+    cairo_destroy(cr);
+    cairo_surface_destroy(scratch);
+}
+
+platform::TableView* frontTable(platform::shell::Session& guide) {
+    for (platform::View* v : guide.navigationController()->topViewController()->view()->subviews())
+        if (auto* table = dynamic_cast<platform::TableView*>(v)) return table;
+    return nullptr;
+}
+
+bool greyish(Pixel p) { return p != kWhite && std::abs(p.r - p.b) < 40 && p.r > 90 && p.r < 230; }
+
+TEST(Render, TableDrawsPinnedHeadersTheIndexStripAndTheSelection) {
+    auto guide = testing_support::launchGuide("fr");
+    guide->run("press craftAction; wait 0");
+    platform::TableView* table = frontTable(*guide);
+    ASSERT_NE(table, nullptr);
+    const double top = 44 + table->frame().y;  // the table's top in the window
+    {
+        Shot shot(ScreenRenderer::forThisRun(), *guide->window(), 2);
+        EXPECT_TRUE(greyish(shot.at(200, top + 11))) << shot.at(200, top + 11);  // header "A"
+        EXPECT_EQ(shot.at(200, top + 22 + 30), kWhite);                           // in the first row
+        const platform::Rect strip = table->layout().sectionIndexRect(table->frame().height);
+        EXPECT_TRUE(shot.inked({strip.x, top + strip.y, strip.width, strip.height}, kWhite));
+        const double inRow = top + table->layout().rectForRowAtIndexPath({0, 0}).y + 10;
+        EXPECT_FALSE(shot.inked({250, inRow, 30, 20}, kWhite));  // a row's right end, left of the strip
+    }
+    guide->run("scroll 130");
+    {
+        Shot shot(ScreenRenderer::forThisRun(), *guide->window(), 2);
+        EXPECT_TRUE(greyish(shot.at(200, top + 11))) << "the scrolled section's header stays at the top";
+    }
+    table->selectRowAtIndexPath(table->indexPathsForVisibleRows().back(), false, 0);
+    const platform::Rect row = table->cellForRowAtIndexPath(table->indexPathsForVisibleRows().back())->frameInWindow();
+    Shot shot(ScreenRenderer::forThisRun(), *guide->window(), 2);
+    const Pixel blue = shot.at(row.x + 200, row.center().y);
+    EXPECT_GT(blue.b, 200);
+    EXPECT_LT(blue.r, 40);
+}
+
+TEST(Render, ShotWritesTheWindowAtTheChosenScale) {
+    const fs::path file = fs::temp_directory_path() / ("render-test-shot-" + std::to_string(::getpid()) + ".png");
+    auto guide = testing_support::launchGuide("fr", CUBORA_BUNDLE_DIR);
+    guide->run("shot " + file.string());
+    int width = 0, height = 0;
+    ASSERT_TRUE(platform::readPngSize(file.string(), width, height));
+    EXPECT_EQ(width, 640);
+    EXPECT_EQ(height, 960);
+    fs::remove(file);
+    EXPECT_THROW(guide->run("shot /nonexistent-folder/x.png"), platform::shell::ScriptError);
+    EXPECT_THROW(guide->run("shot"), platform::shell::ScriptError);
+}
+
+}  // namespace
