@@ -1,5 +1,6 @@
 #include "app/MenuViewController.h"
 
+#include "app/InformationsViewController.h"
 #include "app/Language.h"
 #include "app/MenunextViewController.h"
 #include "lists/IndexScreens.h"
@@ -39,7 +40,10 @@ void MenuViewController::Add(platform::BarButtonItem*) {
     ui::playClickSound();
 }
 
-void MenuViewController::informationsAction() { ui::playClickSound(); }
+void MenuViewController::informationsAction() {
+    ui::navigationPush<InformationsViewController>(*this);
+    ui::playClickSound();
+}
 
 void MenuViewController::guidesAction() {
     ui::navigationPush<GuidesViewController>(*this);

@@ -40,14 +40,20 @@ inline std::string fixtureBundle() {
 }
 
 // Launches the guide headless in this process, with the bundle that the build makes.
-inline std::unique_ptr<platform::shell::Session> launchGuide(std::optional<std::string> languages = "fr",
-                                                             std::optional<std::string> bundle = fixtureBundle()) {
+// The options of a quiet headless run; tests change what they need before launching.
+inline platform::shell::Options headlessOptions(std::optional<std::string> languages = "fr",
+                                                std::optional<std::string> bundle = fixtureBundle()) {
     platform::shell::Options options;
     options.headless = true;
     options.languages = std::move(languages);
     options.bundle = std::move(bundle);
     options.echoLog = false;
-    return std::make_unique<platform::shell::Session>(options);
+    return options;
+}
+
+inline std::unique_ptr<platform::shell::Session> launchGuide(std::optional<std::string> languages = "fr",
+                                                             std::optional<std::string> bundle = fixtureBundle()) {
+    return std::make_unique<platform::shell::Session>(headlessOptions(std::move(languages), std::move(bundle)));
 }
 
 // Runs commands, then answers the dump.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/services/ExternalCommand.h"
+
 namespace platform {
 
 ServiceRecord& ServiceRecord::shared() {
@@ -15,6 +17,7 @@ void ServiceRecord::reset() {
     openedURLs.clear();
     refusedURLs.clear();
     webRequests.clear();
+    sentMails.clear();
 }
 
 void ServiceRecord::playSound(const std::string& path) {
@@ -41,6 +44,14 @@ bool ServiceRecord::openURL(const std::string& url) {
     openedURLs.push_back(url);
     if (backend_.openURL) return backend_.openURL(url);
     return true;
+}
+
+bool ServiceRecord::canSendMail() const { return canSendMail_ ? *canSendMail_ : isCommandOnPath("xdg-email"); }
+
+std::optional<std::string> ServiceRecord::sendMail(const Mail& mail) {
+    sentMails.push_back(mail);
+    if (backend_.sendMail) return backend_.sendMail(mail);
+    return std::nullopt;
 }
 
 }  // namespace platform

@@ -1,10 +1,19 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace platform {
+
+// A mail as the composer hands it over.
+struct Mail {
+    std::vector<std::string> toRecipients;
+    std::string subject;
+    std::string body;
+    bool isHTML = false;
+};
 
 // What the program asked of the platform's services in this run. Headless, that is all that
 // happens; the window installs a backend that also plays, opens and sends for real.
@@ -13,24 +22,35 @@ public:
     struct Backend {
         std::function<void(const std::string& soundPath)> playSound;
         std::function<bool(const std::string& url)> openURL;
+        // Answers nothing when the mail was handed over, else what went wrong.
+        std::function<std::optional<std::string>(const Mail& mail)> sendMail;
     };
 
     static ServiceRecord& shared();
     void reset();
     void installBackend(Backend backend) { backend_ = std::move(backend); }
+    Backend& backend() { return backend_; }
 
     void playSound(const std::string& path);
     // Only http, https and mailto addresses are handed over.
     bool openURL(const std::string& url);
     static bool isOpenableURL(const std::string& url);
 
+    // Whether mail can be sent: as set for the run (--can-send-mail), else where xdg-email is on
+    // PATH.
+    bool canSendMail() const;
+    void setCanSendMail(std::optional<bool> canSend) { canSendMail_ = canSend; }
+    std::optional<std::string> sendMail(const Mail& mail);
+
     int soundsPlayed = 0;
     std::vector<std::string> openedURLs;
     std::vector<std::string> refusedURLs;
     std::vector<std::string> webRequests;
+    std::vector<Mail> sentMails;
 
 private:
     Backend backend_;
+    std::optional<bool> canSendMail_;
 };
 
 }  // namespace platform

@@ -53,16 +53,20 @@ DesktopWindow::DesktopWindow(Session& session) : session_(session), scale_(sessi
     }
     surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
     services_ = std::make_unique<DesktopServices>();
-    ServiceRecord::shared().installBackend(
-        {[this](const std::string& path) { services_->playSound(path); },
-         [this](const std::string& url) { return services_->openURL(url); }});
+    // The window plays the sound and opens addresses without waiting; mail stays with the
+    // desktop's services.
+    previousBackend_ = ServiceRecord::shared().backend();
+    ServiceRecord::Backend backend = previousBackend_;
+    backend.playSound = [this](const std::string& path) { services_->playSound(path); };
+    backend.openURL = [this](const std::string& url) { return services_->openURL(url); };
+    ServiceRecord::shared().installBackend(std::move(backend));
     lastTick_ = SDL_GetTicks64();
 }
 
 DesktopWindow::~DesktopWindow() { release(); }
 
 void DesktopWindow::release() {
-    ServiceRecord::shared().installBackend({});
+    ServiceRecord::shared().installBackend(previousBackend_);
     services_.reset();
     if (surface_) cairo_surface_destroy(surface_);
     if (texture_) SDL_DestroyTexture(texture_);

@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include "platform/foundation/Geometry.h"
+#include "platform/services/ServiceRecord.h"
 #include "platform/shell/DesktopServices.h"
 
 typedef struct _cairo_surface cairo_surface_t;
@@ -59,6 +60,7 @@ private:
     SDL_Texture* texture_ = nullptr;
     cairo_surface_t* surface_ = nullptr;
     std::unique_ptr<DesktopServices> services_;
+    platform::ServiceRecord::Backend previousBackend_;
     View* touched_ = nullptr;
     bool open_ = true;
     bool dirty_ = true;

@@ -1,8 +1,11 @@
 #include "platform/shell/Dump.h"
 
 #include "platform/foundation/Log.h"
+#include "platform/services/MailComposeViewController.h"
 #include "platform/services/ServiceRecord.h"
+#include "platform/services/TweetComposeViewController.h"
 #include "platform/shell/Session.h"
+#include "platform/views/AlertView.h"
 #include "platform/views/Button.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"
@@ -123,9 +126,29 @@ json dumpScreen(const View& view) {
 namespace {
 
 json dumpModal(const ViewController& controller) {
-    json modal = {{"kind", std::string(controller.className())}};
+    json modal;
+    if (auto* composer = dynamic_cast<const MailComposeViewController*>(&controller)) {
+        const Mail& mail = composer->mail();
+        modal = {{"kind", "MailComposer"},
+                 {"toRecipients", mail.toRecipients},
+                 {"subject", mail.subject},
+                 {"body", mail.body},
+                 {"isHTML", mail.isHTML},
+                 {"modalTransitionStyle", controller.modalTransitionStyle()}};
+    } else if (auto* sheet = dynamic_cast<const TweetComposeViewController*>(&controller)) {
+        modal = {{"kind", "TweetSheet"}, {"initialText", sheet->initialText()}};
+    } else {
+        modal = {{"kind", std::string(controller.className())}};
+    }
     modal["animated"] = controller.wasPresentedAnimated();
     return modal;
+}
+
+json dumpAlert(const AlertView& alert) {
+    return {{"title", alert.title()},
+            {"message", alert.message()},
+            {"cancel", optionalText(alert.cancelButtonTitle())},
+            {"others", alert.otherButtonTitles()}};
 }
 
 }  // namespace
@@ -157,7 +180,8 @@ json dumpSession(const Session& session) {
     out["top"] = top;
     ViewController* modal = session.modalController();
     out["modal"] = modal ? dumpModal(*modal) : json(nullptr);
-    out["alert"] = nullptr;
+    AlertView* alert = session.alertView();
+    out["alert"] = alert ? dumpAlert(*alert) : json(nullptr);
     out["log"] = loggedMessages();
     const ServiceRecord& record = ServiceRecord::shared();
     out["sounds"] = record.soundsPlayed;

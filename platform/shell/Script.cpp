@@ -7,9 +7,12 @@
 #include <iostream>
 #include <map>
 
+#include "platform/services/MailComposeViewController.h"
+#include "platform/services/TweetComposeViewController.h"
 #include "platform/shell/Dump.h"
 #include "platform/shell/Session.h"
 #include "platform/shell/Shot.h"
+#include "platform/views/AlertView.h"
 #include "platform/views/AnimationClock.h"
 #include "platform/views/Button.h"
 #include "platform/views/NavigationController.h"
@@ -144,6 +147,41 @@ std::map<std::string, CommandHandler>& handlers() {
              double dy = numberArg(c, 0, -1e6, 1e6);
              ScrollView& view = front<ScrollView>(s, c, "scroll view");
              if (!view.scrollBy(dy)) fail(c, "the front scroll view has nothing to scroll");
+         }},
+        {"mail",
+         [](Session& s, const Command& c) {
+             static const std::map<std::string, int> results = {{"cancelled", MailComposeResultCancelled},
+                                                                {"saved", MailComposeResultSaved},
+                                                                {"sent", MailComposeResultSent},
+                                                                {"failed", MailComposeResultFailed}};
+             if (c.args.empty() || !results.contains(c.args[0]))
+                 fail(c, "expected cancelled, saved, sent or failed, then an optional error");
+             auto* composer = dynamic_cast<MailComposeViewController*>(s.modalController());
+             if (!composer) fail(c, "no mail composer is presented");
+             // The error is the rest of the command as written.
+             std::string description = trim(c.rest.substr(c.args[0].size()));
+             std::optional<Error> error;
+             if (!description.empty()) error = Error{description};
+             composer->endComposition(results.at(c.args[0]), error);
+         }},
+        {"tweet",
+         [](Session& s, const Command& c) {
+             expectArgs(c, 1, 1);
+             if (c.args[0] != "send" && c.args[0] != "cancel") fail(c, "expected \"tweet send\" or \"tweet cancel\"");
+             auto* sheet = dynamic_cast<TweetComposeViewController*>(s.modalController());
+             if (!sheet) fail(c, "no tweet sheet is presented");
+             if (c.args[0] == "send")
+                 sheet->send();
+             else
+                 sheet->cancel();
+         }},
+        {"alert",
+         [](Session& s, const Command& c) {
+             expectArgs(c, 0, 0);
+             AlertView* alert = s.alertView();
+             if (!alert) fail(c, "no alert is shown");
+             if (alert->cancelButtonIndex() < 0) fail(c, "the alert has no cancel button");
+             alert->dismissWithClickedButtonIndex(alert->cancelButtonIndex(), true);
          }},
         {"wait",
          [](Session&, const Command& c) {

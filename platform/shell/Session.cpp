@@ -9,10 +9,12 @@
 #include "platform/foundation/Log.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/render/ScreenRenderer.h"
+#include "platform/services/DesktopServices.h"
 #include "platform/services/ServiceRecord.h"
 #include "platform/services/SystemSound.h"
 #include "platform/shell/Dump.h"
 #include "platform/shell/Script.h"
+#include "platform/views/AlertView.h"
 #include "platform/views/AnimationClock.h"
 #include "platform/views/Application.h"
 #include "platform/views/NavigationController.h"
@@ -32,7 +34,10 @@ bool isReadableFolder(const std::string& path) {
 Session::Session(const Options& options, const std::string& delegateClassName) : options_(options) {
     clearLoggedMessages();
     setLogEcho(options.echoLog);
-    ServiceRecord::shared().reset();
+    ServiceRecord& services = ServiceRecord::shared();
+    services.reset();
+    services.setCanSendMail(options.canSendMail);
+    services.installBackend(options.headless ? ServiceRecord::Backend{} : desktopBackend());
     AudioServices::reset();
     clearImageCache();
     AnimationClock::shared().reset();
@@ -80,6 +85,15 @@ ViewController* Session::modalController() const {
     if (nav->modalViewController()) return nav->modalViewController();
     for (ViewController* c : nav->viewControllers())
         if (c->modalViewController()) return c->modalViewController();
+    return nullptr;
+}
+
+AlertView* Session::alertView() const {
+    Window* w = window();
+    if (!w) return nullptr;
+    const auto& subviews = w->subviews();
+    for (auto it = subviews.rbegin(); it != subviews.rend(); ++it)
+        if (auto* alert = dynamic_cast<AlertView*>(*it); alert && alert->isVisible()) return alert;
     return nullptr;
 }
 

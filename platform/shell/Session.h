@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 namespace platform {
+class AlertView;
 class Window;
 class NavigationController;
 class ViewController;
@@ -52,6 +53,8 @@ public:
     NavigationController* navigationController() const;
     // The controller presented over the stack, if any.
     ViewController* modalController() const;
+    // The front-most alert that is shown and not closing, if any.
+    AlertView* alertView() const;
 
     // Runs script commands (separated by ";" or new lines); throws ScriptError.
     void run(const std::string& commands);

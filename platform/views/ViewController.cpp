@@ -36,6 +36,7 @@ void ViewController::presentModalViewController(std::unique_ptr<ViewController> 
     if (!window || !view) return;
     view->setFrame({0, 0, window->frame().width, window->frame().height});
     window->addSubview(*view);
+    window->bringAlertsToFront();
     if (animated) {
         double height = window->frame().height;
         AnimationClock::shared().animate(AnimationClock::modalDurationMs, [view, height](double f) {

@@ -14,6 +14,8 @@ public:
     std::string_view kind() const override { return "Window"; }
 
     void makeKeyAndVisible();
+    // Alerts stay in front of the screens presented after them.
+    void bringAlertsToFront();
     ViewController* rootViewController() const { return rootViewController_; }
     void setRootViewController(ViewController* controller) { rootViewController_ = controller; }
 

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/foundation/Error.h"
+#include "platform/services/ServiceRecord.h"
+#include "platform/views/ViewController.h"
+
+namespace platform {
+
+class Label;
+class TextView;
+
+enum MailComposeResult {
+    MailComposeResultCancelled = 0,
+    MailComposeResultSaved = 1,
+    MailComposeResultSent = 2,
+    MailComposeResultFailed = 3,
+};
+
+class MailComposeViewController;
+
+class MailComposeViewControllerDelegate {
+public:
+    virtual ~MailComposeViewControllerDelegate() = default;
+    // The error is null where there is none.
+    virtual void mailComposeControllerDidFinishWithResultError(MailComposeViewController& controller, int result,
+                                                               const Error* error) = 0;
+};
+
+// The mail sheet: recipients, subject and body, with "Annuler" and "Envoyer". Sending hands the
+// mail to the platform's service and ends with sent, or failed with the service's error. The
+// delegate is told how the composition ended and dismisses the sheet.
+class MailComposeViewController : public ViewController {
+public:
+    MailComposeViewController();
+    std::string_view className() const override { return "MailComposeViewController"; }
+
+    static bool canSendMail();
+
+    MailComposeViewControllerDelegate* mailComposeDelegate() const { return delegate_; }
+    void setMailComposeDelegate(MailComposeViewControllerDelegate* delegate) { delegate_ = delegate; }
+    void setToRecipients(std::vector<std::string> recipients);
+    void setSubject(std::string subject);
+    void setMessageBodyIsHTML(std::string body, bool isHTML);
+    const Mail& mail() const { return mail_; }
+
+    // Ends the composition once: tells the delegate, or without one dismisses the sheet.
+    void endComposition(int result, std::optional<Error> error = std::nullopt);
+    // The sheet's buttons.
+    void send();
+    void cancel() { endComposition(MailComposeResultCancelled); }
+
+private:
+    Mail mail_;
+    MailComposeViewControllerDelegate* delegate_ = nullptr;
+    bool ended_ = false;
+    Label* title_ = nullptr;
+    Label* recipients_ = nullptr;
+    Label* subject_ = nullptr;
+    TextView* body_ = nullptr;
+};
+
+}  // namespace platform

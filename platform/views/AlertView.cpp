@@ -1,0 +1,115 @@
+#include "platform/views/AlertView.h"
+
+#include <algorithm>
+
+#include "platform/views/AnimationClock.h"
+#include "platform/views/Application.h"
+#include "platform/views/BevelledButton.h"
+#include "platform/views/Label.h"
+#include "platform/views/TextMetrics.h"
+#include "platform/views/Window.h"
+
+namespace platform {
+
+namespace {
+
+constexpr double boxWidth = 284;
+constexpr double inset = 12;
+constexpr double buttonHeight = 43;
+
+std::unique_ptr<Label> alertLabel(const std::string& text, Font font, Rect frame) {
+    auto label = std::make_unique<Label>();
+    label->setFont(std::move(font));
+    label->setText(text);
+    label->setTextColor(Color::whiteColor());
+    label->setBackgroundColor(Color::clearColor());
+    label->setTextAlignment(TextAlignmentCenter);
+    label->setLineBreakMode(LineBreakModeWordWrap);
+    label->setNumberOfLines(0);
+    label->setFrame(frame);
+    return label;
+}
+
+}  // namespace
+
+AlertView::AlertView(std::string title, std::string message, AlertViewDelegate* delegate,
+                     std::optional<std::string> cancelButtonTitle, std::vector<std::string> otherButtonTitles)
+    : View(Screen::mainScreenBounds()),
+      title_(std::move(title)),
+      message_(std::move(message)),
+      delegate_(delegate),
+      cancelButtonTitle_(std::move(cancelButtonTitle)),
+      otherButtonTitles_(std::move(otherButtonTitles)) {
+    setBackgroundColor(Color::colorWithRedGreenBlueAlpha(0, 0, 0, 0.45));
+    layOut();
+}
+
+AlertView::~AlertView() {
+    if (fade_) AnimationClock::shared().cancel(fade_);
+}
+
+void AlertView::layOut() {
+    auto box = std::make_unique<View>();
+    box->setBackgroundColor(Color::colorWithRedGreenBlueAlpha(0.02, 0.09, 0.27, 0.86));
+    box->layer().cornerRadius = 10;
+    box->layer().borderColor = Color::colorWithRedGreenBlueAlpha(1, 1, 1, 0.85);
+    box->layer().borderWidth = 2;
+
+    const double width = boxWidth - 2 * inset;
+    double y = 16;
+    Font titleFont = Font::boldSystemFontOfSize(18);
+    double titleHeight = std::max(22.0, TextMetrics::heightOf(title_, titleFont, width));
+    box->addSubview(alertLabel(title_, titleFont, {inset, y, width, titleHeight}));
+    y += titleHeight + 6;
+    if (!message_.empty()) {
+        Font messageFont = Font::systemFontOfSize(16);
+        double messageHeight = TextMetrics::heightOf(message_, messageFont, width);
+        box->addSubview(alertLabel(message_, messageFont, {inset, y, width, messageHeight}));
+        y += messageHeight;
+    }
+    y += 14;
+
+    // The other buttons first, the cancel button at the bottom.
+    std::vector<std::pair<std::string, int>> buttons;
+    int first = cancelButtonTitle_ ? 1 : 0;
+    for (size_t i = 0; i < otherButtonTitles_.size(); ++i)
+        buttons.emplace_back(otherButtonTitles_[i], first + static_cast<int>(i));
+    if (cancelButtonTitle_) buttons.emplace_back(*cancelButtonTitle_, 0);
+    for (const auto& [title, index] : buttons) {
+        int buttonIndex = index;
+        box->addSubview(makeBevelledButton(
+            title, Color::colorWithRedGreenBlueAlpha(0.42, 0.48, 0.64, 0.75), 18, {inset, y, width, buttonHeight},
+            {"dismissWithClickedButtonIndex", [this, buttonIndex] { dismissWithClickedButtonIndex(buttonIndex, true); }}));
+        y += buttonHeight + 8;
+    }
+    double height = (buttons.empty() ? y : y - 8) + 14;
+    box->setFrame({(frame().width - boxWidth) / 2, std::max(0.0, (frame().height - height) / 2), boxWidth, height});
+    addSubview(std::move(box));
+}
+
+AlertView* AlertView::show(std::unique_ptr<AlertView> alert) {
+    Window* window = Application::sharedApplication().keyWindow();
+    if (!window || !alert) return nullptr;
+    alert->setFrame({0, 0, window->frame().width, window->frame().height});
+    return static_cast<AlertView*>(window->addSubview(std::move(alert)));
+}
+
+void AlertView::dismissWithClickedButtonIndex(int buttonIndex, bool animated) {
+    if (dismissing_) return;
+    dismissing_ = true;
+    setUserInteractionEnabled(false);
+    if (delegate_) delegate_->alertViewClickedButtonAtIndex(*this, buttonIndex);
+    if (!animated) {
+        removeFromSuperview();
+        return;
+    }
+    // Leaves the window once faded, never inside the tap that closed it.
+    fade_ = AnimationClock::shared().animate(
+        fadeDurationMs, [this](double f) { setAlpha(1 - f); },
+        [this] {
+            fade_ = 0;
+            removeFromSuperview();
+        });
+}
+
+}  // namespace platform

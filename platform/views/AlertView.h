@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/views/View.h"
+
+namespace platform {
+
+class AlertView;
+
+class AlertViewDelegate {
+public:
+    virtual ~AlertViewDelegate() = default;
+    virtual void alertViewClickedButtonAtIndex(AlertView& alertView, int buttonIndex) = 0;
+};
+
+// A box of title, message and buttons over the dimmed window, in front of everything. The cancel
+// button has index 0 where there is one, the other buttons follow; any button closes the alert.
+class AlertView : public View {
+public:
+    AlertView(std::string title, std::string message, AlertViewDelegate* delegate,
+              std::optional<std::string> cancelButtonTitle, std::vector<std::string> otherButtonTitles);
+    ~AlertView() override;
+    std::string_view kind() const override { return "AlertView"; }
+
+    // Shows the alert in the key window, which owns it from then on; without a key window the
+    // alert is dropped. Answers the alert shown.
+    static AlertView* show(std::unique_ptr<AlertView> alert);
+
+    const std::string& title() const { return title_; }
+    const std::string& message() const { return message_; }
+    const std::optional<std::string>& cancelButtonTitle() const { return cancelButtonTitle_; }
+    const std::vector<std::string>& otherButtonTitles() const { return otherButtonTitles_; }
+    int cancelButtonIndex() const { return cancelButtonTitle_ ? 0 : -1; }
+    // Shown, and not closing.
+    bool isVisible() const { return superview() && !dismissing_; }
+
+    // Tells the delegate, then fades out and leaves the window.
+    void dismissWithClickedButtonIndex(int buttonIndex, bool animated);
+
+    static constexpr double fadeDurationMs = 200;
+
+private:
+    void layOut();
+
+    std::string title_;
+    std::string message_;
+    AlertViewDelegate* delegate_;
+    std::optional<std::string> cancelButtonTitle_;
+    std::vector<std::string> otherButtonTitles_;
+    bool dismissing_ = false;
+    std::uint64_t fade_ = 0;
+};
+
+}  // namespace platform
