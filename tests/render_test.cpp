@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include <unistd.h>
 
@@ -227,3 +228,37 @@ TEST(Render, ShotWritesTheWindowAtTheChosenScale) {
 }
 
 }  // namespace
+
+TEST(Render, TruncatedPictureDrawsNothing) {
+    const std::string whole = redPicture(30, 30);
+    const fs::path cut = fs::path(whole).replace_filename("render-test-truncated-" + std::to_string(::getpid()) + ".png");
+    fs::copy_file(whole, cut, fs::copy_options::overwrite_existing);
+    fs::resize_file(cut, 40);  // the header survives, the pixels do not
+    int width = 0, height = 0;
+    ASSERT_TRUE(platform::readPngSize(cut.string(), width, height));
+    Stage stage;
+    auto view = std::make_unique<platform::ImageView>();
+    view->setFrame({0, 0, 60, 60});
+    view->setImage({"cut.png", std::make_shared<platform::Image>("cut.png", cut.string(), width, height)});
+    stage.add(std::move(view));
+    Shot shot(stage.renderer, stage.window, 2);
+    EXPECT_FALSE(shot.inked({0, 0, 60, 60}, kWhite));
+}
+
+TEST(Render, PicturesStayWithinTheirBudgetAndARedrawDecodesNothing) {
+    using platform::render::PictureCache;
+    Stage stage;
+    // Each 600 x 600 picture takes about 1.4 MiB decoded: far more of them than the budget holds.
+    std::vector<std::string> files;
+    for (int i = 0; i < 16; ++i) files.push_back(redPicture(600 + i, 600));
+    for (const auto& file : files) {
+        stage.renderer.pictures().picture(file);
+        EXPECT_LE(stage.renderer.pictures().bytes(), PictureCache::pictureBudget + PictureCache::resizedBudget);
+    }
+    const size_t decoded = stage.renderer.pictures().decodes();
+    EXPECT_EQ(decoded, files.size());
+    stage.renderer.pictures().picture(files.back());  // the most recent one is still there
+    EXPECT_EQ(stage.renderer.pictures().decodes(), decoded);
+    stage.renderer.pictures().picture(files.front());  // the oldest one went
+    EXPECT_EQ(stage.renderer.pictures().decodes(), decoded + 1);
+}
