@@ -4,26 +4,14 @@
 
 namespace craft {
 
-const lists::Index& frenchCraftIndex() {
-    static const lists::Index index = [] {
-        lists::Index made{lists::craftingTableFrame, true, false, true, {}};
-#define CRAFT_SECTION(title) LISTS_INDEX_SECTION(made.sections, title)
-#define CRAFT_ROW(text, Stem) LISTS_INDEX_ROW(made.sections, text, Stem##ViewController)
-#include "craft/CraftIndex.def"
-        return made;
-    }();
-    return index;
-}
+#define INDEX_FUNCTION frenchCraftIndex
+#define INDEX_SETTINGS (lists::Index{lists::craftingTableFrame, true, false, true, {}})
+#define INDEX_FILE "craft/CraftIndex.def"
+#include "lists/DefineIndex.inc"
 
-const lists::Index& englishCraftIndex() {
-    static const lists::Index index = [] {
-        lists::Index made{lists::craftingTableFrame, true, false, false, {}};
-#define CRAFT_ENG_SECTION(title) LISTS_INDEX_SECTION(made.sections, title)
-#define CRAFT_ENG_ROW(text, Stem) LISTS_INDEX_ROW(made.sections, text, Stem##ViewController)
-#include "craft/CraftEngIndex.def"
-        return made;
-    }();
-    return index;
-}
+#define INDEX_FUNCTION englishCraftIndex
+#define INDEX_SETTINGS (lists::Index{lists::craftingTableFrame, true, false, false, {}})
+#define INDEX_FILE "craft/CraftEngIndex.def"
+#include "lists/DefineIndex.inc"
 
 }  // namespace craft

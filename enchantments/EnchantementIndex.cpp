@@ -4,15 +4,9 @@
 
 namespace enchantments {
 
-const lists::Index& enchantementIndex() {
-    static const lists::Index index = [] {
-        lists::Index built{lists::indexTableFrame, true, false, false, {}};
-#define INDEX_SECTION(Title) LISTS_INDEX_SECTION(built.sections, Title)
-#define INDEX_ROW(Text, Stem) LISTS_INDEX_ROW(built.sections, Text, Stem##ViewController)
-#include "enchantments/EnchantementIndex.def"
-        return built;
-    }();
-    return index;
-}
+#define INDEX_FUNCTION enchantementIndex
+#define INDEX_SETTINGS (lists::Index{lists::indexTableFrame, true, false, false, {}})
+#define INDEX_FILE "enchantments/EnchantementIndex.def"
+#include "lists/DefineIndex.inc"
 
 }  // namespace enchantments

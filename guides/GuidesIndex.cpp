@@ -4,15 +4,9 @@
 
 namespace guides {
 
-const lists::Index& guidesIndex() {
-    static const lists::Index index = [] {
-        lists::Index built{lists::indexTableFrame, false, true, true, {}};
-#define INDEX_SECTION(Title) LISTS_INDEX_SECTION(built.sections, Title)
-#define INDEX_ROW(Text, Stem) LISTS_INDEX_ROW(built.sections, Text, Stem##ViewController)
-#include "guides/GuidesIndex.def"
-        return built;
-    }();
-    return index;
-}
+#define INDEX_FUNCTION guidesIndex
+#define INDEX_SETTINGS (lists::Index{lists::indexTableFrame, false, true, true, {}})
+#define INDEX_FILE "guides/GuidesIndex.def"
+#include "lists/DefineIndex.inc"
 
 }  // namespace guides

@@ -4,15 +4,9 @@
 
 namespace potions {
 
-const lists::Index& potionsIndex() {
-    static const lists::Index index = [] {
-        lists::Index built{lists::indexTableFrame, true, false, false, {}};
-#define INDEX_SECTION(Title) LISTS_INDEX_SECTION(built.sections, Title)
-#define INDEX_ROW(Text, Stem) LISTS_INDEX_ROW(built.sections, Text, Stem##ViewController)
-#include "potions/PotionsIndex.def"
-        return built;
-    }();
-    return index;
-}
+#define INDEX_FUNCTION potionsIndex
+#define INDEX_SETTINGS (lists::Index{lists::indexTableFrame, true, false, false, {}})
+#define INDEX_FILE "potions/PotionsIndex.def"
+#include "lists/DefineIndex.inc"
 
 }  // namespace potions
