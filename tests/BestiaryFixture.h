@@ -39,14 +39,8 @@ inline std::string bestiaryBundle() {
         std::string table = "\"Mobs\" = \"Bestiaire\";\n\"Fil\" = \"Fil 100% %@\";\n";
         for (const CreaturePage& page : creaturePages())
             table += "\"" + page.barTitle + "\" = \"Barre " + page.barTitle + "\";\n";
-        auto write = [](const fs::path& path, const std::string& bytes) {
-            fs::path temporary = path;
-            temporary += "." + std::to_string(::getpid());
-            std::ofstream(temporary, std::ios::binary) << bytes;
-            fs::rename(temporary, path);
-        };
-        write(dir / "fr.lproj" / "Localizable.strings", table);
-        write(dir / "clic.wav", [] {
+        writeFileAtomically(dir / "fr.lproj" / "Localizable.strings", table);
+        writeFileAtomically(dir / "clic.wav", [] {
             std::ifstream in(fs::path(fixtureBundle()) / "clic.wav", std::ios::binary);
             return std::string(std::istreambuf_iterator<char>(in), {});
         }());

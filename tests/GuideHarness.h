@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +16,30 @@
 
 namespace testing_support {
 
+// Writes a file whole. Tests run in parallel processes: each writes a file of its own, then
+// renames it over the target.
+inline void writeFileAtomically(const std::filesystem::path& path, const std::string& bytes) {
+    std::filesystem::path temporary = path;
+    temporary += "." + std::to_string(::getpid());
+    std::ofstream(temporary, std::ios::binary) << bytes;
+    std::filesystem::rename(temporary, path);
+}
+
+// A bundle folder of this test process, made afresh with the given files (path in the folder,
+// bytes).
+inline std::filesystem::path bundleWith(const std::string& name,
+                                        const std::vector<std::pair<std::string, std::string>>& files) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("cubora-" + name + "-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const auto& [file, bytes] : files) {
+        fs::create_directories((dir / file).parent_path());
+        std::ofstream(dir / file, std::ios::binary) << bytes;
+    }
+    return dir;
+}
+
 // A small bundle of this test run: a click sound and an English strings table. Shell tests use
 // it so that they do not depend on the artwork.
 inline std::string fixtureBundle() {
@@ -21,25 +47,17 @@ inline std::string fixtureBundle() {
         namespace fs = std::filesystem;
         fs::path dir = CUBORA_FIXTURE_BUNDLE_DIR;
         fs::create_directories(dir / "en.lproj");
-        // Tests run in parallel processes: each writes a file of its own, then renames it.
-        auto write = [](const fs::path& path, const std::string& bytes) {
-            fs::path temporary = path;
-            temporary += "." + std::to_string(::getpid());
-            std::ofstream(temporary, std::ios::binary) << bytes;
-            fs::rename(temporary, path);
-        };
         const unsigned char header[48] = {'R', 'I', 'F', 'F', 40, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ',
                                           16, 0, 0, 0, 1, 0, 1, 0, 0x44, 0xAC, 0, 0, 0x88, 0x58, 1, 0,
                                           2, 0, 16, 0, 'd', 'a', 't', 'a', 4, 0, 0, 0, 0, 0, 0, 0};
-        write(dir / "clic.wav", std::string(reinterpret_cast<const char*>(header), sizeof header));
-        write(dir / "en.lproj" / "Localizable.strings",
+        writeFileAtomically(dir / "clic.wav", std::string(reinterpret_cast<const char*>(header), sizeof header));
+        writeFileAtomically(dir / "en.lproj" / "Localizable.strings",
               "/* fixture */\n\"Suivant\" = \"Next\";\n\"WelcomeKey\" = \"Welcome\";\n");
         return dir.string();
     }();
     return folder;
 }
 
-// Launches the guide headless in this process, with the bundle that the build makes.
 // The options of a quiet headless run; tests change what they need before launching.
 inline platform::shell::Options headlessOptions(std::optional<std::string> languages = "fr",
                                                 std::optional<std::string> bundle = fixtureBundle()) {
@@ -51,6 +69,7 @@ inline platform::shell::Options headlessOptions(std::optional<std::string> langu
     return options;
 }
 
+// Launches the guide headless in this process, by default with the fixture bundle.
 inline std::unique_ptr<platform::shell::Session> launchGuide(std::optional<std::string> languages = "fr",
                                                              std::optional<std::string> bundle = fixtureBundle()) {
     return std::make_unique<platform::shell::Session>(headlessOptions(std::move(languages), std::move(bundle)));

@@ -23,11 +23,9 @@ public:
     explicit StringsBundle(const std::map<std::string, std::string>& entries) {
         // Tests run in parallel processes: the folder is this process's own.
         static int made = 0;
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("cubora-strings-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
-        std::filesystem::create_directories(folder_ / "en.lproj");
-        std::ofstream out(folder_ / "en.lproj" / "Localizable.strings");
-        for (const auto& [key, value] : entries) out << quoted(key) << " = " << quoted(value) << ";\n";
+        std::string table;
+        for (const auto& [key, value] : entries) table += quoted(key) + " = " + quoted(value) + ";\n";
+        folder_ = bundleWith("strings-" + std::to_string(++made), {{"en.lproj/Localizable.strings", table}});
     }
     ~StringsBundle() { std::filesystem::remove_all(folder_); }
     StringsBundle(const StringsBundle&) = delete;

@@ -9,22 +9,11 @@
 #include "app/Language.h"
 
 using testing_support::launchGuide;
+using testing_support::bundleWith;
 using testing_support::runAndDump;
 namespace fs = std::filesystem;
 
 namespace {
-
-// A bundle folder of this test with the given files.
-fs::path makeBundle(const std::string& name, const std::vector<std::pair<std::string, std::string>>& files) {
-    fs::path dir = fs::temp_directory_path() / ("cubora-bad-" + name + "-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    for (const auto& [file, bytes] : files) {
-        fs::create_directories((dir / file).parent_path());
-        std::ofstream(dir / file, std::ios::binary) << bytes;
-    }
-    return dir;
-}
 
 const std::string pngSignature = "\x89PNG\r\n\x1a\n";
 
@@ -40,7 +29,7 @@ TEST(BadInput, MissingBundleFolderIsReportedAndTheGuideRunsOn) {
 }
 
 TEST(BadInput, BrokenPicturesAndSoundGiveNothingAndTheScreenIsWhole) {
-    auto dir = makeBundle("art", {
+    auto dir = bundleWith("bad-art", {
                                      {"8D27A294-BE43-4C0A-BD97-3B85D188C7D2.png", "not a picture"},
                                      {"DAB2E03F-6011-4CAF-8E59-E97552FE559E.png", pngSignature.substr(0, 5)},
                                      {"clic.wav", "RIFF"},
@@ -66,7 +55,7 @@ TEST(BadInput, UnusableStringsTablesAreReportedAndTextsShowTheirKeys) {
         {"huge", "/*" + std::string(5 * 1024 * 1024, ' ') + "*/\n\"Suivant\" = \"Next\";\n"},
     };
     for (const auto& [name, text] : tables) {
-        auto dir = makeBundle(name, {{"en.lproj/Localizable.strings", text}});
+        auto dir = bundleWith(std::string("bad-") + name, {{"en.lproj/Localizable.strings", text}});
         auto guide = launchGuide("en", dir.string());
         auto dump = guide->dump();
         EXPECT_EQ(dump["navigation"]["bar"]["right"], "Suivant") << name;

@@ -43,10 +43,7 @@ std::map<std::string, std::vector<std::pair<int, int>>> openEveryRow(platform::s
 
 // A bundle folder holding only a strings table for `language`.
 std::string stringsBundle(const std::string& language, const std::string& table) {
-    auto folder = std::filesystem::temp_directory_path() / ("craft-bundle-" + language + "-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder / (language + ".lproj"));
-    std::ofstream(folder / (language + ".lproj") / "Localizable.strings") << table;
-    return folder.string();
+    return testing_support::bundleWith("craft-" + language, {{language + ".lproj/Localizable.strings", table}}).string();
 }
 
 const char* const fixtureStrings =

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "GuideHarness.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/StringsFile.h"
@@ -52,9 +53,8 @@ TEST(StringsFile, MalformedFileNamesFileAndLine) {
 
 TEST(Bundle, MalformedTableIsReportedAndLookupsAnswerKeys) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("cubora-bundle-test-" + std::to_string(::getpid()));
-    fs::create_directories(dir / "en.lproj");
-    std::ofstream(dir / "en.lproj" / "Localizable.strings") << "\"Suivant\" = \"Next\";\n\"broken\" = ;\n";
+    fs::path dir = testing_support::bundleWith(
+        "bundle-test", {{"en.lproj/Localizable.strings", "\"Suivant\" = \"Next\";\n\"broken\" = ;\n"}});
     platform::setLogEcho(false);
     platform::clearLoggedMessages();
     auto& defaults = platform::UserDefaults::standardUserDefaults();
@@ -70,9 +70,7 @@ TEST(Bundle, MalformedTableIsReportedAndLookupsAnswerKeys) {
 
 TEST(Bundle, TableOfTheFirstPreferredLanguageThatHasOne) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("cubora-bundle-lang-" + std::to_string(::getpid()));
-    fs::create_directories(dir / "en.lproj");
-    std::ofstream(dir / "en.lproj" / "Localizable.strings") << "\"Suivant\" = \"Next\";\n";
+    fs::path dir = testing_support::bundleWith("bundle-lang", {{"en.lproj/Localizable.strings", "\"Suivant\" = \"Next\";\n"}});
     auto& defaults = platform::UserDefaults::standardUserDefaults();
     auto& bundle = platform::Bundle::mainBundle();
     struct Case {

@@ -104,10 +104,10 @@ TEST(ItemPages, TitlesAreLiteralsAndTheNoteIsLookedUp) {
     EXPECT_EQ(dump["top"]["class"], "BottesView");
     EXPECT_EQ(dump["top"]["subviews"][2]["text"], bootsNote);
 
-    auto folder = std::filesystem::temp_directory_path() / ("items-bundle-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder / "en.lproj");
-    std::ofstream(folder / "en.lproj" / "Localizable.strings")
-        << "\"" << bootsNote << "\" = \"Boots also come in iron, gold and diamond.\";\n\"Bottes\" = \"Boots\";\n";
+    auto folder = testing_support::bundleWith(
+        "items", {{"en.lproj/Localizable.strings", "\"" + bootsNote +
+                                                         "\" = \"Boots also come in iron, gold and diamond.\";\n"
+                                                         "\"Bottes\" = \"Boots\";\n"}});
     guide.reset();  // one session at a time
     guide = launchGuide("en", folder.string());
     dump = runAndDump(*guide, "press craftAction; row 1 9");
