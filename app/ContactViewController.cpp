@@ -25,20 +25,36 @@ ContactView::ContactView(ContactViewController& parent) : ScreenView(parent) {
 
 void ContactView::loadNavigationBar1() { ui::addNavigationBar(*this, "Contact"); }
 void ContactView::loadLabel1() {
-    ui::addLabel(*this, {Font::fontWithNameSize("Helvetica", 12), "Contact", Color::blackColor(),
-                         platform::TextAlignmentLeft, {24.5, 55, 57.5, 31}});
+    ui::addLabel(*this, {Font::fontWithNameSize("Helvetica", 12),
+                         "Contact",
+                         Color::blackColor(),
+                         platform::TextAlignmentLeft,
+                         {24.5, 55, 57.5, 31}});
 }
 void ContactView::loadTextField1() {
-    ui::addTextField(*this, {Font::fontWithNameSize("Helvetica", 12), "", Color::blackColor(), Color::whiteColor(),
-                             platform::TextAlignmentLeft, "Objet", platform::TextBorderStyleRoundedRect,
-                             platform::KeyboardTypeDefault, {125, 55.5, 160.5, 31}});
+    ui::addTextField(*this, {Font::fontWithNameSize("Helvetica", 12),
+                             "",
+                             Color::blackColor(),
+                             Color::whiteColor(),
+                             platform::TextAlignmentLeft,
+                             "Objet",
+                             platform::TextBorderStyleRoundedRect,
+                             platform::KeyboardTypeDefault,
+                             {125, 55.5, 160.5, 31}});
 }
 void ContactView::loadTextView1() {
-    ui::addTextView(*this, {Font::fontWithNameSize("Helvetica", 12), "", Color::blackColor(), Color::whiteColor(),
-                            platform::TextAlignmentLeft, {0, 131, 320, 214}});
+    ui::addTextView(*this, {Font::fontWithNameSize("Helvetica", 12),
+                            "",
+                            Color::blackColor(),
+                            Color::whiteColor(),
+                            platform::TextAlignmentLeft,
+                            {0, 131, 320, 214}});
 }
 void ContactView::loadLabel2() {
-    ui::addLabel(*this, {Font::fontWithNameSize("Helvetica", 12), "Message", Color::blackColor(),
-                         platform::TextAlignmentLeft, {19, 102, 67, 31}});
+    ui::addLabel(*this, {Font::fontWithNameSize("Helvetica", 12),
+                         "Message",
+                         Color::blackColor(),
+                         platform::TextAlignmentLeft,
+                         {19, 102, 67, 31}});
 }
 void ContactView::loadButton1() { ui::addTitledButton(*this, "Envoyer", std::nullopt, {112, 371, 96, 31}); }

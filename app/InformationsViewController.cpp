@@ -100,9 +100,15 @@ void InformationsView::loadDons() {
 }
 void InformationsView::loadLabel1() { ui::addCaptionLabel(*this, "Youtube", {20, 110, 122.5, 51}); }
 void InformationsView::loadLabel2() { ui::addCaptionLabel(*this, "Twitter", {166, 110, 122.5, 51}); }
-void InformationsView::loadLabel3() { ui::addCaptionLabel(*this, ui::localizedText("Mise à jour"), {19.5, 244, 122.5, 51}); }
+void InformationsView::loadLabel3() {
+    ui::addCaptionLabel(*this, ui::localizedText("Mise à jour"), {19.5, 244, 122.5, 51});
+}
 void InformationsView::loadLabel4() { ui::addCaptionLabel(*this, "Mail", {166.5, 250, 122.5, 51}); }
 void InformationsView::loadTextView1() {
-    ui::addTextView(*this, {platform::Font::fontWithNameSize("AppleGothic", 15), ui::localizedText(build_settings::creditsKey),
-                            platform::Color::whiteColor(), platform::Color::clearColor(), 1, {0, 290, 320, 88}});
+    ui::addTextView(*this, {platform::Font::fontWithNameSize("AppleGothic", 15),
+                            ui::localizedText(build_settings::creditsKey),
+                            platform::Color::whiteColor(),
+                            platform::Color::clearColor(),
+                            1,
+                            {0, 290, 320, 88}});
 }

@@ -5,8 +5,7 @@
 
 // The information screen: the YouTube, Twitter, update and mail buttons with their captions,
 // the donation button and the credits. It delegates for the mail composer that it presents.
-class InformationsViewController : public platform::ViewController,
-                                   public platform::MailComposeViewControllerDelegate {
+class InformationsViewController : public platform::ViewController, public platform::MailComposeViewControllerDelegate {
 public:
     InformationsViewController();
     CUBORA_CLASS_NAME(InformationsViewController)

@@ -30,9 +30,9 @@ IndexLanguage chooseIndexLanguage() {
 MenuViewController::MenuViewController() {
     setTitle("Menu");
     setView(std::make_unique<MenuView>(*this));
-    navigationItem().setRightBarButtonItem(std::make_unique<platform::BarButtonItem>(
-        ui::localizedText("Suivant"), platform::BarButtonItemStylePlain, "Add:",
-        [this](platform::BarButtonItem* sender) { Add(sender); }));
+    navigationItem().setRightBarButtonItem(
+        std::make_unique<platform::BarButtonItem>(ui::localizedText("Suivant"), platform::BarButtonItemStylePlain,
+                                                  "Add:", [this](platform::BarButtonItem* sender) { Add(sender); }));
 }
 
 void MenuViewController::Add(platform::BarButtonItem*) {

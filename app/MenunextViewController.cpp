@@ -27,7 +27,8 @@ MenunextView::MenunextView(MenunextViewController& parent) : ScreenView(parent) 
 void MenunextView::loadImageView1() { ui::addBackgroundPicture(*this, menuBackground); }
 void MenunextView::loadNavigationBar1() { ui::addNavigationBar(*this, "Menu"); }
 void MenunextView::loadDeco() {
-    ui::addPictureButton(*this, "deco.png", PLATFORM_ACTION(refParentViewController, decoAction), {28.5, 6.5, 105, 105});
+    ui::addPictureButton(*this, "deco.png", PLATFORM_ACTION(refParentViewController, decoAction),
+                         {28.5, 6.5, 105, 105});
 }
 void MenunextView::loadLabel1() { ui::addCaptionLabel(*this, ui::localizedText("Décoration"), {20, 110, 122.5, 51}); }
 

@@ -17,7 +17,7 @@ public:
     static MySingletonClass* sharedSingleton();
 
 #define CUBORA_SINGLETON_PROPERTY(Type, name, Setter) \
-    Type name() const { return name##_; }            \
+    Type name() const { return name##_; }             \
     void Setter(Type value) { name##_ = value; }
     CUBORA_SINGLETON_PROPERTY(const std::string*, var1s, setVar1s)
     CUBORA_SINGLETON_PROPERTY(const std::string*, var2s, setVar2s)

@@ -1,3 +1,5 @@
 #include "platform/shell/ApplicationMain.h"
 
-int main(int argc, char** argv) { return platform::UIApplicationMain(argc, argv, std::nullopt, "Cubora_PravelAppDelegate"); }
+int main(int argc, char** argv) {
+    return platform::UIApplicationMain(argc, argv, std::nullopt, "Cubora_PravelAppDelegate");
+}

@@ -33,12 +33,12 @@ std::unique_ptr<platform::shell::Session> launch() {
 
 // Start, build the main menu, render at scale 2, write the PNG, exit.
 void BM_LaunchToFirstFrame(benchmark::State& state) {
-    const std::string shot = (std::filesystem::temp_directory_path() /
-                              ("guide-bench-" + std::to_string(::getpid()) + ".png")).string();
+    const std::string shot =
+        (std::filesystem::temp_directory_path() / ("guide-bench-" + std::to_string(::getpid()) + ".png")).string();
     const std::string commands = "shot " + shot;
     for (auto _ : state) {
         const char* argv[] = {CUBORA_GUIDE_PROGRAM, "--headless", "--languages", "fr", "--do",
-                              commands.c_str(), nullptr};
+                              commands.c_str(),     nullptr};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);

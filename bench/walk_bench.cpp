@@ -106,8 +106,10 @@ void screen(benchmark::State& state, Road road) {
     auto& renderer = platform::render::ScreenRenderer::forThisRun();
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 640, 960);
     auto open = [&] {
-        if (road.push) road.push(*guide);
-        else guide->run(road.opens);
+        if (road.push)
+            road.push(*guide);
+        else
+            guide->run(road.opens);
         guide->run("wait 0");
     };
     open();

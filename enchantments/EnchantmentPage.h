@@ -15,7 +15,7 @@ struct EnchantmentValues {
     const char* barTitle;      // shown unchanged
     const char* maximumLevel;  // one digit, shown unchanged
     const char* picture;
-    const char* description;   // a key, shown as its localized text
+    const char* description;  // a key, shown as its localized text
 };
 
 // The view of every enchantment page: the bar, the description, the level caption, the level

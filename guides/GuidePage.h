@@ -10,7 +10,14 @@
 namespace guides {
 
 // The builders of a guide page; each page calls all six in its own order.
-enum class GuideBuilder { loadImageView1, loadNavigationBar1, loadRectangleView1, loadImageView2, loadImageView3, loadTextView1 };
+enum class GuideBuilder {
+    loadImageView1,
+    loadNavigationBar1,
+    loadRectangleView1,
+    loadImageView2,
+    loadImageView3,
+    loadTextView1
+};
 
 // What sets one guide page apart: a row of Guides.def.
 struct GuideValues {
@@ -32,24 +39,30 @@ protected:
     GuideView(Controller& parent, const GuideValues& values) : ui::ScreenView<Controller>(parent) {
         for (GuideBuilder builder : values.builders) {
             switch (builder) {
-            case GuideBuilder::loadImageView1: loadImageView1(values); break;
-            case GuideBuilder::loadNavigationBar1: loadNavigationBar1(values); break;
-            case GuideBuilder::loadRectangleView1: loadRectangleView1(); break;
-            case GuideBuilder::loadImageView2: loadImageView2(values); break;
-            case GuideBuilder::loadImageView3: loadImageView3(values); break;
-            case GuideBuilder::loadTextView1: loadTextView1(values); break;
+                case GuideBuilder::loadImageView1: loadImageView1(values); break;
+                case GuideBuilder::loadNavigationBar1: loadNavigationBar1(values); break;
+                case GuideBuilder::loadRectangleView1: loadRectangleView1(); break;
+                case GuideBuilder::loadImageView2: loadImageView2(values); break;
+                case GuideBuilder::loadImageView3: loadImageView3(values); break;
+                case GuideBuilder::loadTextView1: loadTextView1(values); break;
             }
         }
     }
 
 private:
-    void loadImageView1(const GuideValues& values) { ui::addPictureView(*this, values.centrePicture, {85, 2, 150, 74}); }
+    void loadImageView1(const GuideValues& values) {
+        ui::addPictureView(*this, values.centrePicture, {85, 2, 150, 74});
+    }
     void loadNavigationBar1(const GuideValues& values) {
         ui::addNavigationBar(*this, values.barTitleLocalized ? ui::localizedText(values.barTitle) : values.barTitle);
     }
     void loadRectangleView1() { ui::addGuideFrame(*this); }
-    void loadImageView2(const GuideValues& values) { ui::addPictureView(*this, values.leftPicture, {0, -0.5, 150, 74}); }
-    void loadImageView3(const GuideValues& values) { ui::addPictureView(*this, values.rightPicture, {170, -0.5, 150, 74}); }
+    void loadImageView2(const GuideValues& values) {
+        ui::addPictureView(*this, values.leftPicture, {0, -0.5, 150, 74});
+    }
+    void loadImageView3(const GuideValues& values) {
+        ui::addPictureView(*this, values.rightPicture, {170, -0.5, 150, 74});
+    }
     void loadTextView1(const GuideValues& values) {
         ui::addTextView(*this, {.font = platform::Font::fontWithNameSize("AppleGothic", 12),
                                 .text = ui::localizedText(values.text),

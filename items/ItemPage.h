@@ -33,8 +33,9 @@ struct ItemPage {
 constexpr ItemPage itemPage(std::string_view title, std::string_view barTitle, std::string_view picture,
                             std::optional<platform::Rect> pictureFrame, std::optional<std::string_view> noteKey,
                             std::optional<platform::Rect> noteFrame) {
-    return {title, barTitle, picture, pictureFrame.value_or(standardPictureFrame), noteKey,
-            noteFrame.value_or(standardNoteFrame)};
+    return {title,   barTitle,
+            picture, pictureFrame.value_or(standardPictureFrame),
+            noteKey, noteFrame.value_or(standardNoteFrame)};
 }
 
 // The view of an item page: the in-view bar, the recipe picture, then the note where the page

@@ -59,15 +59,15 @@ void initIndexScreen(Controller& controller, const IndexScreen& screen) {
 }  // namespace lists
 
 // Declares the pair of one index screen; its controller turns a tapped row into a push.
-#define CUBORA_INDEX_PAGE_PAIR(Stem)                                                     \
-    class Stem##ViewController final : public platform::ViewController {                 \
-    public:                                                                              \
-        Stem##ViewController();                                                          \
-        CUBORA_CLASS_NAME(Stem##ViewController)                                          \
-        void tableView1ActionForSectionAndRow(std::int32_t section, std::int32_t row);   \
-    };                                                                                   \
-    class Stem##View final : public lists::IndexView<Stem##ViewController> {             \
-    public:                                                                              \
-        explicit Stem##View(Stem##ViewController& parent);                               \
-        CUBORA_CLASS_NAME(Stem##View)                                                    \
+#define CUBORA_INDEX_PAGE_PAIR(Stem)                                                   \
+    class Stem##ViewController final : public platform::ViewController {               \
+    public:                                                                            \
+        Stem##ViewController();                                                        \
+        CUBORA_CLASS_NAME(Stem##ViewController)                                        \
+        void tableView1ActionForSectionAndRow(std::int32_t section, std::int32_t row); \
+    };                                                                                 \
+    class Stem##View final : public lists::IndexView<Stem##ViewController> {           \
+    public:                                                                            \
+        explicit Stem##View(Stem##ViewController& parent);                             \
+        CUBORA_CLASS_NAME(Stem##View)                                                  \
     };

@@ -18,9 +18,9 @@ struct CellRecord {
 // One section: its title (header and index strip), its rows in order, and a footer shown only
 // when not empty.
 struct SectionRecord {
-    std::string title;        // "Title"
+    std::string title;              // "Title"
     std::vector<CellRecord> cells;  // "Cells"
-    std::string footerTitle;  // "Footer Title"
+    std::string footerTitle;        // "Footer Title"
 };
 
 }  // namespace lists

@@ -23,7 +23,8 @@ std::unique_ptr<TableView> ListTableSource::makeTableView1(const Index& index) {
             cell.text = index.localizedRowTexts ? ui::localizedText(row.text) : std::string(row.text);
             cells.push_back(std::move(cell));
         }
-        std::string title = index.localizedSectionTitles ? ui::localizedText(section.title) : std::string(section.title);
+        std::string title =
+            index.localizedSectionTitles ? ui::localizedText(section.title) : std::string(section.title);
         tableView1CellData.push_back(SectionRecord{std::move(title), std::move(cells), ""});
     }
     tableView1SelectedRow = 0;
@@ -70,7 +71,8 @@ const CellRecord* ListTableSource::recordAt(IndexPath path) const {
 
 std::unique_ptr<TableViewCell> ListTableSource::tableViewCellForRowAtIndexPath(TableView& tableView, IndexPath path) {
     std::unique_ptr<TableViewCell> cell = tableView.dequeueReusableCellWithIdentifier(CellIdentifier);
-    if (!cell) cell = std::make_unique<TableViewCell>(platform::TableViewCellStyleSubtitle, std::string(CellIdentifier));
+    if (!cell)
+        cell = std::make_unique<TableViewCell>(platform::TableViewCellStyleSubtitle, std::string(CellIdentifier));
 
     // A reused cell keeps what its last row gave it until reset here.
     cell->textLabel().setTextColor(platform::Color::darkTextColor());

@@ -44,8 +44,8 @@ long integerValue(std::string_view text) {
 std::optional<platform::Color> colorFromString(std::string_view text) {
     std::vector<std::string_view> parts = split(text, ',');
     if (parts.size() < 4) return std::nullopt;
-    return platform::Color::colorWithRedGreenBlueAlpha(floatValue(parts[0]), floatValue(parts[1]),
-                                                       floatValue(parts[2]), floatValue(parts[3]));
+    return platform::Color::colorWithRedGreenBlueAlpha(floatValue(parts[0]), floatValue(parts[1]), floatValue(parts[2]),
+                                                       floatValue(parts[3]));
 }
 
 }  // namespace lists

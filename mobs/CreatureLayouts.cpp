@@ -28,33 +28,22 @@ constexpr LayoutStep oneDropSecondOrder[] = {
 };
 
 constexpr LayoutStep twoDrops[] = {
-    {loadImageView1, {0, 0, 150, 225}},
-    {loadImageView3, {181, 123, 77, 72}},
-    {loadTextView1, descriptionFrame},
-    {loadLabel2, {148, 188.5, 144, 49.5}},
-    {loadImageView2, {181, 11, 77, 72}},
-    {loadLabel1, {147.5, 77.5, 144, 49.5}},
+    {loadImageView1, {0, 0, 150, 225}},    {loadImageView3, {181, 123, 77, 72}}, {loadTextView1, descriptionFrame},
+    {loadLabel2, {148, 188.5, 144, 49.5}}, {loadImageView2, {181, 11, 77, 72}},  {loadLabel1, {147.5, 77.5, 144, 49.5}},
 };
 
 constexpr LayoutStep threeDrops[] = {
-    {loadImageView1, {0, 0, 150, 225}},
-    {loadImageView3, {237.5, 116.5, 77, 72}},
-    {loadTextView1, descriptionFrame},
-    {loadLabel2, {160, 189, 144, 49.5}},
-    {loadImageView2, {197.5, 2.5, 77, 72}},
-    {loadLabel1, {158, 71, 144, 49.5}},
+    {loadImageView1, {0, 0, 150, 225}},     {loadImageView3, {237.5, 116.5, 77, 72}},
+    {loadTextView1, descriptionFrame},      {loadLabel2, {160, 189, 144, 49.5}},
+    {loadImageView2, {197.5, 2.5, 77, 72}}, {loadLabel1, {158, 71, 144, 49.5}},
     {loadImageView4, {154.5, 116, 77, 72}},
 };
 
 constexpr LayoutStep fourDrops[] = {
-    {loadImageView1, {0, 0, 150, 225}},
-    {loadImageView3, {228.5, 5, 77, 72}},
-    {loadTextView1, descriptionFrame},
-    {loadLabel2, {148, 188.5, 144, 49.5}},
-    {loadImageView2, {140, 5, 77, 72}},
-    {loadLabel1, {121, 77, 199, 49.5}},
-    {loadImageView4, {143.5, 123, 77, 72}},
-    {loadImageView5, {228.5, 122.5, 77, 72}},
+    {loadImageView1, {0, 0, 150, 225}},     {loadImageView3, {228.5, 5, 77, 72}},
+    {loadTextView1, descriptionFrame},      {loadLabel2, {148, 188.5, 144, 49.5}},
+    {loadImageView2, {140, 5, 77, 72}},     {loadLabel1, {121, 77, 199, 49.5}},
+    {loadImageView4, {143.5, 123, 77, 72}}, {loadImageView5, {228.5, 122.5, 77, 72}},
 };
 
 }  // namespace

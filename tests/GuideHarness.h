@@ -47,12 +47,12 @@ inline std::string fixtureBundle() {
         namespace fs = std::filesystem;
         fs::path dir = CUBORA_FIXTURE_BUNDLE_DIR;
         fs::create_directories(dir / "en.lproj");
-        const unsigned char header[48] = {'R', 'I', 'F', 'F', 40, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ',
-                                          16, 0, 0, 0, 1, 0, 1, 0, 0x44, 0xAC, 0, 0, 0x88, 0x58, 1, 0,
-                                          2, 0, 16, 0, 'd', 'a', 't', 'a', 4, 0, 0, 0, 0, 0, 0, 0};
+        const unsigned char header[48] = {
+            'R',  'I',  'F', 'F', 40,   0,    0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0, 1, 0,
+            0x44, 0xAC, 0,   0,   0x88, 0x58, 1, 0, 2,   0,   16,  0,   'd', 'a', 't', 'a', 4,  0, 0, 0, 0, 0, 0, 0};
         writeFileAtomically(dir / "clic.wav", std::string(reinterpret_cast<const char*>(header), sizeof header));
         writeFileAtomically(dir / "en.lproj" / "Localizable.strings",
-              "/* fixture */\n\"Suivant\" = \"Next\";\n\"WelcomeKey\" = \"Welcome\";\n");
+                            "/* fixture */\n\"Suivant\" = \"Next\";\n\"WelcomeKey\" = \"Welcome\";\n");
         return dir.string();
     }();
     return folder;

@@ -38,8 +38,10 @@ private:
         std::string out = "\"";
         for (char c : text) {
             if (c == '"' || c == '\\') out += '\\';
-            if (c == '\n') out += "\\n";
-            else out += c;
+            if (c == '\n')
+                out += "\\n";
+            else
+                out += c;
         }
         return out + "\"";
     }

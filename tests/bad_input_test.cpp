@@ -8,8 +8,8 @@
 #include "GuideHarness.h"
 #include "app/Language.h"
 
-using testing_support::launchGuide;
 using testing_support::bundleWith;
+using testing_support::launchGuide;
 using testing_support::runAndDump;
 namespace fs = std::filesystem;
 
@@ -30,10 +30,10 @@ TEST(BadInput, MissingBundleFolderIsReportedAndTheGuideRunsOn) {
 
 TEST(BadInput, BrokenPicturesAndSoundGiveNothingAndTheScreenIsWhole) {
     auto dir = bundleWith("bad-art", {
-                                     {"8D27A294-BE43-4C0A-BD97-3B85D188C7D2.png", "not a picture"},
-                                     {"DAB2E03F-6011-4CAF-8E59-E97552FE559E.png", pngSignature.substr(0, 5)},
-                                     {"clic.wav", "RIFF"},
-                                 });
+                                         {"8D27A294-BE43-4C0A-BD97-3B85D188C7D2.png", "not a picture"},
+                                         {"DAB2E03F-6011-4CAF-8E59-E97552FE559E.png", pngSignature.substr(0, 5)},
+                                         {"clic.wav", "RIFF"},
+                                     });
     auto guide = launchGuide("fr", dir.string());
     auto dump = runAndDump(*guide, "press guidesAction");
     EXPECT_EQ(dump["sounds"], 0);

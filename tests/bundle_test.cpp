@@ -42,8 +42,8 @@ TEST(Bundle, StringsTablesParseAndTheClickIsAWave) {
         const fs::path table = fs::path(CUBORA_BUNDLE_DIR) / (std::string(language) + ".lproj") / "Localizable.strings";
         EXPECT_NO_THROW(platform::parseStringsFile(readAll(table), table.string())) << table;
     }
-    const auto english = platform::parseStringsFile(
-        readAll(fs::path(CUBORA_BUNDLE_DIR) / "en.lproj" / "Localizable.strings"), "en");
+    const auto english =
+        platform::parseStringsFile(readAll(fs::path(CUBORA_BUNDLE_DIR) / "en.lproj" / "Localizable.strings"), "en");
     EXPECT_EQ(english.at("Suivant"), "Next");
     EXPECT_EQ(english.at("Informations"), "Information");
     EXPECT_TRUE(platform::AudioServices::createSystemSoundID((fs::path(CUBORA_BUNDLE_DIR) / "clic.wav").string()));

@@ -43,7 +43,8 @@ std::map<std::string, std::vector<std::pair<int, int>>> openEveryRow(platform::s
 
 // A bundle folder holding only a strings table for `language`.
 std::string stringsBundle(const std::string& language, const std::string& table) {
-    return testing_support::bundleWith("craft-" + language, {{language + ".lproj/Localizable.strings", table}}).string();
+    return testing_support::bundleWith("craft-" + language, {{language + ".lproj/Localizable.strings", table}})
+        .string();
 }
 
 const char* const fixtureStrings =
@@ -56,8 +57,8 @@ const char* const fixtureStrings =
 
 TEST(CraftAction, OpensTheFrenchIndexForFrOnly) {
     const std::pair<const char*, const char*> cases[] = {
-        {"fr", "CraftViewController"},      {"fr,en", "CraftViewController"}, {"en", "CraftEngViewController"},
-        {"de", "CraftEngViewController"},   {"FR", "CraftEngViewController"}, {"none", "CraftEngViewController"},
+        {"fr", "CraftViewController"},    {"fr,en", "CraftViewController"}, {"en", "CraftEngViewController"},
+        {"de", "CraftEngViewController"}, {"FR", "CraftEngViewController"}, {"none", "CraftEngViewController"},
     };
     for (auto [languages, opened] : cases) {
         auto guide = launchGuide(languages);
@@ -76,9 +77,12 @@ TEST(CraftIndexes, SectionsAndIndexStripTitles) {
         std::vector<int> counts;
     };
     const Case cases[] = {
-        {"fr", "CraftView", {"A", "B", "C", "D", "E", "F", "G", "H", "J", "L", "M", "O", "P", "R", "S", "T"},
+        {"fr",
+         "CraftView",
+         {"A", "B", "C", "D", "E", "F", "G", "H", "J", "L", "M", "O", "P", "R", "S", "T"},
          {2, 24, 12, 4, 7, 4, 4, 2, 2, 9, 8, 1, 19, 5, 7, 21}},
-        {"en", "CraftEngView",
+        {"en",
+         "CraftEngView",
          {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "L", "M", "N", "O", "P", "R", "S", "T", "W"},
          {4, 17, 12, 6, 5, 10, 8, 5, 3, 2, 7, 11, 1, 2, 10, 6, 13, 5, 4}},
     };
@@ -127,8 +131,10 @@ TEST(CraftIndexes, RowsOpenTheirPagesAndBackLeavesNoRowSelected) {
         const char* page;
     };
     const Case cases[] = {
-        {"fr", 0, 0, "ArcViewController"},           {"fr", 15, 20, "Tripwire_HookViewController"},
-        {"en", 1, 10, "ArcViewController"},          {"en", 14, 3, "Teinture_RoseViewController"},
+        {"fr", 0, 0, "ArcViewController"},
+        {"fr", 15, 20, "Tripwire_HookViewController"},
+        {"en", 1, 10, "ArcViewController"},
+        {"en", 14, 3, "Teinture_RoseViewController"},
         {"en", 15, 5, "Teinture_RougeViewController"},
     };
     for (const Case& c : cases) {
@@ -162,8 +168,10 @@ TEST(CraftIndexes, PairsWithoutAnEntryPushNothing) {
         guide->run("press craftAction; wait 0");
         platform::ViewController* index = navigation(*guide).topViewController();
         for (auto [section, row] : c.pairs) {
-            if (auto* fr = dynamic_cast<CraftViewController*>(index)) fr->tableView1ActionForSectionAndRow(section, row);
-            if (auto* en = dynamic_cast<CraftEngViewController*>(index)) en->tableView1ActionForSectionAndRow(section, row);
+            if (auto* fr = dynamic_cast<CraftViewController*>(index))
+                fr->tableView1ActionForSectionAndRow(section, row);
+            if (auto* en = dynamic_cast<CraftEngViewController*>(index))
+                en->tableView1ActionForSectionAndRow(section, row);
             EXPECT_EQ(navigation(*guide).viewControllers().size(), 2u) << section << ", " << row;
         }
     }
@@ -213,7 +221,8 @@ TEST(CraftIndexes, ScriptCommandsNameWhatTheyFindMissing) {
 
     // The strip brings "T" to the top; its last row is then tapped where it lies.
     guide->run("index 15");
-    auto& table = dynamic_cast<platform::TableView&>(*navigation(*guide).topViewController()->view()->subviews().back());
+    auto& table =
+        dynamic_cast<platform::TableView&>(*navigation(*guide).topViewController()->view()->subviews().back());
     double top = table.layout().rectForHeaderInSection(15).y;
     EXPECT_EQ(table.contentOffset().y, top);
     guide->run("scroll -100");

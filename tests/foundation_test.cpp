@@ -33,12 +33,12 @@ TEST(StringsFile, MalformedFileNamesFileAndLine) {
     };
     const Case cases[] = {
         {"\"a\" = \"b\";\n\"c\" = \"d\"\n", 3},  // missing ';' at the end of the file
-        {"\"a\" = \"b\";\n\n\"c\" \"d\";", 3},     // missing '='
-        {"\"a\";\n", 1},                           // a key without a value
-        {"\"a\" = \"b", 1},                        // unterminated string
-        {"/* open", 1},                            // unterminated comment
-        {"\"a\" = \"\\q\";", 1},                   // unknown escape
-        {"\"a\" = \"\xff\";", 1},                  // not UTF-8
+        {"\"a\" = \"b\";\n\n\"c\" \"d\";", 3},   // missing '='
+        {"\"a\";\n", 1},                         // a key without a value
+        {"\"a\" = \"b", 1},                      // unterminated string
+        {"/* open", 1},                          // unterminated comment
+        {"\"a\" = \"\\q\";", 1},                 // unknown escape
+        {"\"a\" = \"\xff\";", 1},                // not UTF-8
     };
     for (const auto& c : cases) {
         try {
@@ -70,7 +70,8 @@ TEST(Bundle, MalformedTableIsReportedAndLookupsAnswerKeys) {
 
 TEST(Bundle, TableOfTheFirstPreferredLanguageThatHasOne) {
     namespace fs = std::filesystem;
-    fs::path dir = testing_support::bundleWith("bundle-lang", {{"en.lproj/Localizable.strings", "\"Suivant\" = \"Next\";\n"}});
+    fs::path dir =
+        testing_support::bundleWith("bundle-lang", {{"en.lproj/Localizable.strings", "\"Suivant\" = \"Next\";\n"}});
     auto& defaults = platform::UserDefaults::standardUserDefaults();
     auto& bundle = platform::Bundle::mainBundle();
     struct Case {

@@ -187,7 +187,8 @@ TEST(Informations, EndOfCompositionDismissesClicksAndAlertsOnlyOnAnError) {
 TEST(Informations, TwitterPresentsTheShareSentenceAndSendingOpensTheShareAddress) {
     auto guide = openInformations("fr");
     auto shown = runAndDump(*guide, "press twitterAction");
-    EXPECT_EQ(shown["modal"], ordered_json({{"kind", "TweetSheet"}, {"initialText", shareSentenceKey()}, {"animated", true}}));
+    EXPECT_EQ(shown["modal"],
+              ordered_json({{"kind", "TweetSheet"}, {"initialText", shareSentenceKey()}, {"animated", true}}));
     EXPECT_EQ(shown["sounds"], 2);
 
     auto sent = runAndDump(*guide, "tweet send");
@@ -207,11 +208,11 @@ TEST(Informations, TwitterPresentsTheShareSentenceAndSendingOpensTheShareAddress
 TEST(Informations, DonationAndVideoButtonsOpenTheirExactAddressesThenClick) {
     auto guide = openInformations("fr");
     auto dump = runAndDump(*guide, "press donsAction; press youTubeAction");
-    std::string donation = std::string("https://") + build_settings::payPalHost +
-                           "/cgi-bin/webscr?cmd=_donations&business=" +
-                           platform::percentEncode(build_settings::donationAccount) +
-                           "&lc=FR&item_name=Cubora%20Pravel%20V2&currency_code=EUR"
-                           "&bn=PP%2dDonationsBF%3abtn_donateCC_LG%2egif%3aNonHosted";
+    std::string donation =
+        std::string("https://") + build_settings::payPalHost +
+        "/cgi-bin/webscr?cmd=_donations&business=" + platform::percentEncode(build_settings::donationAccount) +
+        "&lc=FR&item_name=Cubora%20Pravel%20V2&currency_code=EUR"
+        "&bn=PP%2dDonationsBF%3abtn_donateCC_LG%2egif%3aNonHosted";
     EXPECT_EQ(dump["openedURLs"], ordered_json({donation, build_settings::channelAddress}));
     EXPECT_EQ(dump["sounds"], 3);
     EXPECT_EQ(dump["navigation"]["stack"].size(), 2u);
@@ -234,7 +235,8 @@ TEST(UpdatePage, PushedWithItsLookedUpTitleAndAskingForItsAddressOnEveryVisit) {
                                       {"scalesPageToFit", true}}));
 
     dump = runAndDump(*guide, "back; wait 0; press mise_A_JourAction");
-    EXPECT_EQ(dump["webRequests"], ordered_json({build_settings::updatePageAddress, build_settings::updatePageAddress}));
+    EXPECT_EQ(dump["webRequests"],
+              ordered_json({build_settings::updatePageAddress, build_settings::updatePageAddress}));
 
     auto french = openInformations("fr");
     EXPECT_EQ(runAndDump(*french, "press mise_A_JourAction")["navigation"]["bar"]["title"], "Mise à jour");

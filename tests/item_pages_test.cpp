@@ -106,8 +106,8 @@ TEST(ItemPages, TitlesAreLiteralsAndTheNoteIsLookedUp) {
 
     auto folder = testing_support::bundleWith(
         "items", {{"en.lproj/Localizable.strings", "\"" + bootsNote +
-                                                         "\" = \"Boots also come in iron, gold and diamond.\";\n"
-                                                         "\"Bottes\" = \"Boots\";\n"}});
+                                                       "\" = \"Boots also come in iron, gold and diamond.\";\n"
+                                                       "\"Bottes\" = \"Boots\";\n"}});
     guide.reset();  // one session at a time
     guide = launchGuide("en", folder.string());
     dump = runAndDump(*guide, "press craftAction; row 1 9");

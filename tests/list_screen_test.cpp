@@ -15,18 +15,18 @@ namespace {
 
 class FixtureListViewController : public platform::ViewController {
 public:
-    void tableView1ActionForSectionAndRow(std::int32_t section, std::int32_t row) {
-        actions.push_back({section, row});
-    }
+    void tableView1ActionForSectionAndRow(std::int32_t section, std::int32_t row) { actions.push_back({section, row}); }
     std::vector<IndexPath> actions;
 };
 
 // A list screen of two sections; tests change its records after the builder ran.
 class FixtureListView : public lists::ListScreenView<FixtureListViewController> {
 public:
-    explicit FixtureListView(FixtureListViewController& parent, double tableHeight = 435)
-        : ListScreenView(parent) {
-        lists::Index index{{0, 0, 320, tableHeight}, true, false, false,
+    explicit FixtureListView(FixtureListViewController& parent, double tableHeight = 435) : ListScreenView(parent) {
+        lists::Index index{{0, 0, 320, tableHeight},
+                           true,
+                           false,
+                           false,
                            {{"A", {{"a0", nullptr}, {"a1", nullptr}}},
                             {"B", {{"b0", nullptr}, {"b1", nullptr}, {"b2", nullptr}, {"b3", nullptr}}}}};
         loadTableView1(index);
@@ -49,7 +49,7 @@ TEST(ColorString, ReadsFourPartsAndNoFewer) {
     const Case cases[] = {
         {"1,0.5,0,1", Color{1, 0.5, 0, 1}},
         {"0.2,0.4,0.6,0.8,7", Color{0.2, 0.4, 0.6, 0.8}},  // parts past the fourth are ignored
-        {" 0.5x, abc,+1,1", Color{0.5, 0, 1, 1}},         // each part read as far as it is a number
+        {" 0.5x, abc,+1,1", Color{0.5, 0, 1, 1}},          // each part read as far as it is a number
         {"1,0,0", std::nullopt},
         {"", std::nullopt},
     };

@@ -88,8 +88,8 @@ TEST(MailComposer, CanSendAsSetElseWhereXdgEmailIsOnPath) {
 
 TEST(MailComposer, SendHandsTheMailToXdgEmailAsArguments) {
     FakePath path;
-    path.addProgram("xdg-email", "for a in \"$@\"; do printf '[%s]' \"$a\"; done > \"" +
-                                     path.file("args").string() + "\"\n");
+    path.addProgram("xdg-email",
+                    "for a in \"$@\"; do printf '[%s]' \"$a\"; done > \"" + path.file("args").string() + "\"\n");
     auto guide = launchDesktop();
     auto dump = testing_support::runAndDump(*guide, "press informationsAction; press mailAction; wait 0; press send");
     EXPECT_EQ(readFile(path.file("args")), std::string("[--utf8][--subject][Cubora Halvor V2 1.2][--body][\n][") +

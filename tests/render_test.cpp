@@ -83,9 +83,8 @@ constexpr Pixel kRed{255, 0, 0};
 
 // A picture of one colour, written once for the test run.
 std::string redPicture(int width, int height) {
-    const fs::path file = fs::temp_directory_path() /
-                          ("render-test-" + std::to_string(::getpid()) + "-" + std::to_string(width) + "x" +
-                           std::to_string(height) + ".png");
+    const fs::path file = fs::temp_directory_path() / ("render-test-" + std::to_string(::getpid()) + "-" +
+                                                       std::to_string(width) + "x" + std::to_string(height) + ".png");
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(s);
     cairo_set_source_rgb(cr, 1, 0, 0);
@@ -101,7 +100,10 @@ struct Stage {
     platform::Window window{{0, 0, 320, 480}};
     ScreenRenderer renderer{CUBORA_BUNDLE_DIR};
     Stage() { window.setBackgroundColor(Color::whiteColor()); }
-    template <class V> V& add(std::unique_ptr<V> view) { return *static_cast<V*>(window.addSubview(std::move(view))); }
+    template <class V>
+    V& add(std::unique_ptr<V> view) {
+        return *static_cast<V*>(window.addSubview(std::move(view)));
+    }
 };
 
 TEST(Render, ScreenBackgroundShowsWhereNothingCoversIt) {
@@ -124,12 +126,12 @@ TEST(Render, AspectFitPictureStaysInsideItsRectangle) {
         auto& imageView = stage.add(std::move(view));
         ASSERT_EQ(imageView.imageRect(), (Rect{25, 0, 50, 50}));
         Shot shot(stage.renderer, stage.window, scale);
-        EXPECT_EQ(shot.at(60, 125), kRed);                      // centre of the fitted square
-        EXPECT_EQ(shot.at(35.5, 100.5), kRed);                  // its corners
+        EXPECT_EQ(shot.at(60, 125), kRed);      // centre of the fitted square
+        EXPECT_EQ(shot.at(35.5, 100.5), kRed);  // its corners
         EXPECT_EQ(shot.at(84.5, 149.5), kRed);
-        EXPECT_FALSE(shot.inked({10, 100, 24, 50}, kWhite));    // the free sides show what lies behind
+        EXPECT_FALSE(shot.inked({10, 100, 24, 50}, kWhite));  // the free sides show what lies behind
         EXPECT_FALSE(shot.inked({86, 100, 24, 50}, kWhite));
-        EXPECT_FALSE(shot.inked({10, 150, 100, 10}, kWhite));   // nothing below the frame
+        EXPECT_FALSE(shot.inked({10, 150, 100, 10}, kWhite));  // nothing below the frame
     }
 }
 
@@ -164,7 +166,7 @@ TEST(Render, TooLongCaptionEndsInAnEllipsisInsideItsLabel) {
     EXPECT_TRUE(shot.inked({20, 110, 122.5, 51}, kWhite));
     EXPECT_FALSE(shot.inked({0, 110, 20, 51}, kWhite));         // views do not clip: had the text
     EXPECT_FALSE(shot.inked({142.5, 110, 177.5, 51}, kWhite));  // not been cut, it would run on here
-    EXPECT_LT(shot.inkHeight({0, 80, 320, 110}, kWhite), 16);  // or wrap onto a second line
+    EXPECT_LT(shot.inkHeight({0, 80, 320, 110}, kWhite), 16);   // or wrap onto a second line
 
     cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
     cairo_t* cr = cairo_create(scratch);
@@ -172,7 +174,8 @@ TEST(Render, TooLongCaptionEndsInAnEllipsisInsideItsLabel) {
     style.fontName = "Zapfino";
     style.size = 12;
     EXPECT_TRUE(drawText(cr, stage.renderer.fonts(), "Informations complètes sur toutes les créatures", style,
-                         {0, 0, 122.5, 51}).ellipsized);
+                         {0, 0, 122.5, 51})
+                    .ellipsized);
     EXPECT_FALSE(drawText(cr, stage.renderer.fonts(), "Informations", style, {0, 0, 122.5, 51}).ellipsized);
     cairo_destroy(cr);
     cairo_surface_destroy(scratch);
@@ -195,7 +198,7 @@ TEST(Render, TableDrawsPinnedHeadersTheIndexStripAndTheSelection) {
     {
         Shot shot(ScreenRenderer::forThisRun(), *guide->window(), 2);
         EXPECT_TRUE(greyish(shot.at(200, top + 11))) << shot.at(200, top + 11);  // header "A"
-        EXPECT_EQ(shot.at(200, top + 22 + 30), kWhite);                           // in the first row
+        EXPECT_EQ(shot.at(200, top + 22 + 30), kWhite);                          // in the first row
         const platform::Rect strip = table->layout().sectionIndexRect(table->frame().height);
         EXPECT_TRUE(shot.inked({strip.x, top + strip.y, strip.width, strip.height}, kWhite));
         const double inRow = top + table->layout().rectForRowAtIndexPath({0, 0}).y + 10;
@@ -231,7 +234,8 @@ TEST(Render, ShotWritesTheWindowAtTheChosenScale) {
 
 TEST(Render, TruncatedPictureDrawsNothing) {
     const std::string whole = redPicture(30, 30);
-    const fs::path cut = fs::path(whole).replace_filename("render-test-truncated-" + std::to_string(::getpid()) + ".png");
+    const fs::path cut =
+        fs::path(whole).replace_filename("render-test-truncated-" + std::to_string(::getpid()) + ".png");
     fs::copy_file(whole, cut, fs::copy_options::overwrite_existing);
     fs::resize_file(cut, 40);  // the header survives, the pixels do not
     int width = 0, height = 0;

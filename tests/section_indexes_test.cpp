@@ -195,7 +195,8 @@ void expectPushesNothing(const std::string& action, const std::vector<std::pair<
 TEST(SectionIndexes, PairsWithoutAnEntryPushNothing) {
     expectPushesNothing<EnchantementViewController>("enchantementAction",
                                                     {{0, 1}, {2, 1}, {3, 5}, {10, 1}, {11, 0}, {-1, 0}, {0, -1}});
-    expectPushesNothing<PotionsViewController>("potionsAction", {{2, 9}, {3, 1}, {4, 0}, {0, 1}, {-1, 0}, {INT32_MIN, 0}});
+    expectPushesNothing<PotionsViewController>("potionsAction",
+                                               {{2, 9}, {3, 1}, {4, 0}, {0, 1}, {-1, 0}, {INT32_MIN, 0}});
     expectPushesNothing<GuidesViewController>("guidesAction", {{0, 1}, {1, 3}, {2, 1}, {3, 0}, {-1, -1}});
 }
 

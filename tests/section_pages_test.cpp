@@ -131,8 +131,10 @@ const std::vector<GuideCase> guidePages = {
 #include "guides/Guides.def"
 };
 
-const std::vector<std::string> textInFront = {"ImageView", "NavigationBar", "View", "ImageView", "ImageView", "TextView"};
-const std::vector<std::string> textBehind = {"TextView", "ImageView", "NavigationBar", "View", "ImageView", "ImageView"};
+const std::vector<std::string> textInFront = {"ImageView", "NavigationBar", "View",
+                                              "ImageView", "ImageView",     "TextView"};
+const std::vector<std::string> textBehind = {"TextView", "ImageView", "NavigationBar",
+                                             "View",     "ImageView", "ImageView"};
 
 const json* find(const json& screen, const std::string& kind, int nth = 0) {
     for (const auto& e : screen["subviews"])

@@ -35,10 +35,8 @@ TEST(Launch, LanguageCodeIsTheFirstPreferredLanguageAsGiven) {
         std::string logged;
     };
     const Case cases[] = {
-        {"fr,en", "fr", "Current language: fr"},
-        {"FR", "FR", "Current language: FR"},
-        {"fr-FR", "fr-FR", "Current language: fr-FR"},
-        {"none", std::nullopt, "Current language: (null)"},
+        {"fr,en", "fr", "Current language: fr"},        {"FR", "FR", "Current language: FR"},
+        {"fr-FR", "fr-FR", "Current language: fr-FR"},  {"none", std::nullopt, "Current language: (null)"},
         {"", std::nullopt, "Current language: (null)"},
     };
     for (const auto& c : cases) {

@@ -30,7 +30,7 @@ TEST(Menu, FourteenSubviewsBackgroundFirstCaptionsInFront) {
     EXPECT_EQ(top["subviews"][0]["frame"], nlohmann::ordered_json::parse("[0,-44,320,480]"));
     EXPECT_EQ(list[1], "NavigationBar");
     EXPECT_EQ(top["subviews"][1]["frame"], nlohmann::ordered_json::parse("[0,-44,320,44]"));
-    const char* actions[] = {"mobsAction", "craftAction", "enchantementAction",
+    const char* actions[] = {"mobsAction",    "craftAction",  "enchantementAction",
                              "potionsAction", "guidesAction", "informationsAction"};
     for (int i = 0; i < 6; ++i) {
         const auto& button = top["subviews"][2 + i];

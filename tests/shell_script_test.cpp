@@ -9,9 +9,8 @@
 using testing_support::launchGuide;
 
 TEST(Script, CommandsThatCannotBeCarriedOutStopTheRunNamingTheCommand) {
-    const char* bad[] = {"jump",     "tap 10",          "tap x 10",     "tap 10 900",      "press noSuchAction",
-                         "back",     "bar left",        "wait -5",      "wait soon",       "dump",
-                         "bar right; bar right"};
+    const char* bad[] = {"jump",     "tap 10",  "tap x 10",  "tap 10 900", "press noSuchAction",  "back",
+                         "bar left", "wait -5", "wait soon", "dump",       "bar right; bar right"};
     for (const char* commands : bad) {
         auto guide = launchGuide("fr");
         try {

@@ -25,8 +25,10 @@ public:
     std::unique_ptr<TableViewCell> tableViewCellForRowAtIndexPath(TableView& table, IndexPath path) override {
         ++cellsAsked;
         auto cell = table.dequeueReusableCellWithIdentifier("Cell");
-        if (cell) ++cellsReused;
-        else cell = std::make_unique<TableViewCell>(platform::TableViewCellStyleSubtitle, "Cell");
+        if (cell)
+            ++cellsReused;
+        else
+            cell = std::make_unique<TableViewCell>(platform::TableViewCellStyleSubtitle, "Cell");
         cell->textLabel().setText(std::to_string(path.section) + "." + std::to_string(path.row));
         return cell;
     }

@@ -14,7 +14,10 @@ using nlohmann::ordered_json;
 namespace {
 
 ordered_json bar(const char* title) {
-    return {{"kind", "NavigationBar"}, {"frame", {0, -44, 320, 44}}, {"barStyle", 0}, {"translucent", false},
+    return {{"kind", "NavigationBar"},
+            {"frame", {0, -44, 320, 44}},
+            {"barStyle", 0},
+            {"translucent", false},
             {"items", {title}}};
 }
 
@@ -32,11 +35,17 @@ TEST(UnreachedPages, EachWebPageBuildsItsBarAndWebViewInOrder) {
         ordered_json subviews;
     };
     const Case cases[] = {
-        {[] { return std::make_unique<MailViewController>(); }, "MailView", "Mail",
+        {[] { return std::make_unique<MailViewController>(); },
+         "MailView",
+         "Mail",
          {bar("Mail"), webView(build_settings::mailPageAddress)}},
-        {[] { return std::make_unique<TwitterViewController>(); }, "TwitterView", "Twitter",
+        {[] { return std::make_unique<TwitterViewController>(); },
+         "TwitterView",
+         "Twitter",
          {webView(build_settings::twitterProfileAddress), bar("Twitter")}},
-        {[] { return std::make_unique<YouTubeViewController>(); }, "YouTubeView", "YouTube",
+        {[] { return std::make_unique<YouTubeViewController>(); },
+         "YouTubeView",
+         "YouTube",
          {bar("YouTube"), webView(build_settings::channelAddress)}},
     };
     auto guide = testing_support::launchGuide("fr");

@@ -62,8 +62,10 @@ void walk(platform::shell::Session& guide, WalkStats& stats, int depth) {
         guide.run(command + "; wait 0");
         json after = guide.dump();
         if (after["navigation"]["stack"].size() > height) {
-            if (depth < 3) walk(guide, stats, depth + 1);
-            else stats.classes.insert(guide.dump()["top"]["class"].get<std::string>());
+            if (depth < 3)
+                walk(guide, stats, depth + 1);
+            else
+                stats.classes.insert(guide.dump()["top"]["class"].get<std::string>());
             guide.run("back; wait 0");
         }
         endModal(guide, guide.dump());

@@ -35,7 +35,9 @@ void addPictureView(View& view, const std::string& fileName, Rect frame) {
     view.addSubview(std::move(image));
 }
 
-void addBackgroundPicture(View& view, const std::string& fileName) { addPictureView(view, fileName, {0, -44, 320, 480}); }
+void addBackgroundPicture(View& view, const std::string& fileName) {
+    addPictureView(view, fileName, {0, -44, 320, 480});
+}
 
 void addTextView(View& view, const TextViewValues& values) {
     auto text = std::make_unique<TextView>();
@@ -67,8 +69,9 @@ void addCaptionLabel(View& view, const std::string& text, Rect frame) {
 }
 
 void addLevelLabel(View& view, const std::string& level) {
-    addLabel(view, {Font::fontWithNameSize("Zapfino", 30), level, Color::orangeColor(), TextAlignmentLeft,
-                    {253, 344, 60, 82}});
+    addLabel(
+        view,
+        {Font::fontWithNameSize("Zapfino", 30), level, Color::orangeColor(), TextAlignmentLeft, {253, 344, 60, 82}});
 }
 
 namespace {
@@ -76,7 +79,8 @@ namespace {
 std::unique_ptr<Button> makeButton(const std::string& title) {
     auto button = Button::buttonWithType(ButtonTypeRoundedRect);
     button->setTitleForState(title, ControlStateNormal);
-    button->setTitleColorForState(Color::colorWithRedGreenBlueAlpha(0.196078, 0.309804, 0.521569, 1), ControlStateNormal);
+    button->setTitleColorForState(Color::colorWithRedGreenBlueAlpha(0.196078, 0.309804, 0.521569, 1),
+                                  ControlStateNormal);
     button->setTitleFont(Font::fontWithNameSize("Helvetica", 15));
     button->setBackgroundColor(Color::clearColor());
     return button;

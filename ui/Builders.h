@@ -52,7 +52,8 @@ void addLevelLabel(platform::View& view, const std::string& level);
 // `action` to the screen's controller on touch-up inside.
 void addPictureButton(platform::View& view, const std::string& picture, platform::Action action, Rect frame);
 // The same recipe with a title and no picture; without an action, tapping it does nothing.
-void addTitledButton(platform::View& view, const std::string& title, std::optional<platform::Action> action, Rect frame);
+void addTitledButton(platform::View& view, const std::string& title, std::optional<platform::Action> action,
+                     Rect frame);
 
 struct TextFieldValues {
     platform::Font font;

@@ -13,19 +13,29 @@ bool isValidUtf8(std::string_view text) {
         auto c = static_cast<unsigned char>(text[i]);
         int extra;
         unsigned long cp;
-        if (c < 0x80) { ++i; continue; }
-        if ((c & 0xE0) == 0xC0) { extra = 1; cp = c & 0x1F; }
-        else if ((c & 0xF0) == 0xE0) { extra = 2; cp = c & 0x0F; }
-        else if ((c & 0xF8) == 0xF0) { extra = 3; cp = c & 0x07; }
-        else return false;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        if ((c & 0xE0) == 0xC0) {
+            extra = 1;
+            cp = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            extra = 2;
+            cp = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            extra = 3;
+            cp = c & 0x07;
+        } else
+            return false;
         if (i + extra >= text.size()) return false;
         for (int k = 1; k <= extra; ++k) {
             auto cc = static_cast<unsigned char>(text[i + k]);
             if ((cc & 0xC0) != 0x80) return false;
             cp = (cp << 6) | (cc & 0x3F);
         }
-        if ((extra == 1 && cp < 0x80) || (extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000) ||
-            cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        if ((extra == 1 && cp < 0x80) || (extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000) || cp > 0x10FFFF ||
+            (cp >= 0xD800 && cp <= 0xDFFF))
             return false;
         i += extra + 1;
     }
@@ -126,8 +136,15 @@ private:
         for (;;) {
             if (pos_ >= text_.size()) throw StringsFileError(file_, startLine, "unterminated string");
             char c = text_[pos_];
-            if (c == '"') { ++pos_; return out; }
-            if (c != '\\') { out.push_back(c); advance(); continue; }
+            if (c == '"') {
+                ++pos_;
+                return out;
+            }
+            if (c != '\\') {
+                out.push_back(c);
+                advance();
+                continue;
+            }
             ++pos_;
             if (pos_ >= text_.size()) throw StringsFileError(file_, startLine, "unterminated string");
             char e = text_[pos_++];
@@ -153,7 +170,10 @@ private:
                     appendUtf8(out, cp);
                     break;
                 }
-                case '\n': out.push_back('\n'); ++line_; break;
+                case '\n':
+                    out.push_back('\n');
+                    ++line_;
+                    break;
                 default: fail(std::string("unknown escape \\") + e);
             }
         }

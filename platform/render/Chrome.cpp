@@ -29,8 +29,8 @@ TextStyle barButtonStyle() {
     return s;
 }
 
-constexpr double kArrow = 11;     // depth of the back button's point
-constexpr double kPadding = 10;   // text inset inside a bar button
+constexpr double kArrow = 11;    // depth of the back button's point
+constexpr double kPadding = 10;  // text inset inside a bar button
 
 void barButtonFill(cairo_t* cr, Box b, bool pressed) {
     const Rgba top = pressed ? Rgba::bytes(88, 108, 140) : Rgba::bytes(140, 160, 188);
@@ -70,8 +70,7 @@ void drawNavigationBar(cairo_t* cr, FontSet& fonts, Box box, const std::optional
     if (back) {
         backButtonPath(cr, back->frame);
         barButtonFill(cr, back->frame, back->pressed);
-        const Box text{back->frame.x + kArrow, back->frame.y, back->frame.w - kArrow - kPadding / 2,
-                       back->frame.h};
+        const Box text{back->frame.x + kArrow, back->frame.y, back->frame.w - kArrow - kPadding / 2, back->frame.h};
         drawText(cr, fonts, back->title, button, text);
         left = back->frame.right();
     }
@@ -92,12 +91,14 @@ void drawNavigationBar(cairo_t* cr, FontSet& fonts, Box box, const std::optional
     cairo_restore(cr);
 }
 
-void drawRoundedRectButton(cairo_t* cr, FontSet& fonts, Box box, const std::string& title,
-                           const TextStyle& titleStyle, bool highlighted) {
+void drawRoundedRectButton(cairo_t* cr, FontSet& fonts, Box box, const std::string& title, const TextStyle& titleStyle,
+                           bool highlighted) {
     const Box inner{box.x + 0.5, box.y + 0.5, box.w - 1, box.h - 1};
     roundedBoxPath(cr, inner, 9);
-    if (highlighted) setVerticalGradient(cr, box.y, box.bottom(), look::kSelectionTop, look::kSelectionBottom);
-    else setSource(cr, {1, 1, 1, 1});
+    if (highlighted)
+        setVerticalGradient(cr, box.y, box.bottom(), look::kSelectionTop, look::kSelectionBottom);
+    else
+        setSource(cr, {1, 1, 1, 1});
     cairo_fill_preserve(cr);
     setSource(cr, Rgba::bytes(142, 148, 160));
     cairo_set_line_width(cr, 1);
@@ -108,8 +109,8 @@ void drawRoundedRectButton(cairo_t* cr, FontSet& fonts, Box box, const std::stri
     drawText(cr, fonts, title, style, {box.x + 4, box.y, box.w - 8, box.h});
 }
 
-void drawRoundedTextField(cairo_t* cr, FontSet& fonts, Box box, const std::string& text,
-                          const std::string& placeholder, TextStyle style, Rgba background) {
+void drawRoundedTextField(cairo_t* cr, FontSet& fonts, Box box, const std::string& text, const std::string& placeholder,
+                          TextStyle style, Rgba background) {
     const Box inner{box.x + 0.5, box.y + 0.5, box.w - 1, box.h - 1};
     roundedBoxPath(cr, inner, 6);
     setSource(cr, background.a > 0 ? background : Rgba{1, 1, 1, 1});
@@ -128,8 +129,7 @@ void drawRoundedTextField(cairo_t* cr, FontSet& fonts, Box box, const std::strin
 
 void drawSectionHeader(cairo_t* cr, FontSet& fonts, Box box, const std::string& title) {
     cairo_rectangle(cr, box.x, box.y, box.w, box.h);
-    setVerticalGradient(cr, box.y, box.bottom(), Rgba::bytes(144, 159, 170, 0.97),
-                        Rgba::bytes(184, 193, 200, 0.97));
+    setVerticalGradient(cr, box.y, box.bottom(), Rgba::bytes(144, 159, 170, 0.97), Rgba::bytes(184, 193, 200, 0.97));
     cairo_fill(cr);
     fillBox(cr, {box.x, box.y, box.w, 1}, Rgba::bytes(113, 125, 137));
     fillBox(cr, {box.x, box.bottom() - 1, box.w, 1}, Rgba::bytes(152, 161, 168));
@@ -176,8 +176,7 @@ void drawAlert(cairo_t* cr, FontSet& fonts, Box screen, const AlertText& alert) 
     const Box box{screen.x + (screen.w - width) / 2, screen.y + (screen.h - height) / 2, width, height};
 
     roundedBoxPath(cr, box, 10);
-    setVerticalGradient(cr, box.y, box.bottom(), Rgba::bytes(33, 52, 101, 0.92),
-                        Rgba::bytes(4, 22, 71, 0.92));
+    setVerticalGradient(cr, box.y, box.bottom(), Rgba::bytes(33, 52, 101, 0.92), Rgba::bytes(4, 22, 71, 0.92));
     cairo_fill_preserve(cr);
     setSource(cr, {1, 1, 1, 0.9});
     cairo_set_line_width(cr, 2);
@@ -186,8 +185,7 @@ void drawAlert(cairo_t* cr, FontSet& fonts, Box screen, const AlertText& alert) 
     double y = box.y + 18;
     drawText(cr, fonts, alert.title, title, {box.x + inset, y, width - 2 * inset, titleH}, Vertical::Top);
     y += titleH + 8;
-    drawText(cr, fonts, alert.message, message, {box.x + inset, y, width - 2 * inset, messageH},
-             Vertical::Top);
+    drawText(cr, fonts, alert.message, message, {box.x + inset, y, width - 2 * inset, messageH}, Vertical::Top);
     y += messageH + 16;
     const bool sideBySide = alert.buttons.size() == 2;
     const double buttonW = sideBySide ? (width - 3 * inset) / 2 : width - 2 * inset;

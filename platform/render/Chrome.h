@@ -36,12 +36,12 @@ void drawNavigationBar(cairo_t* cr, FontSet& fonts, Box box, const std::optional
                        const std::optional<BarButton>& back, const std::optional<BarButton>& right);
 
 // The rounded-rectangle button with its title (no picture).
-void drawRoundedRectButton(cairo_t* cr, FontSet& fonts, Box box, const std::string& title,
-                           const TextStyle& titleStyle, bool highlighted);
+void drawRoundedRectButton(cairo_t* cr, FontSet& fonts, Box box, const std::string& title, const TextStyle& titleStyle,
+                           bool highlighted);
 
 // The rounded border of a text field and its text or, while empty, its placeholder.
-void drawRoundedTextField(cairo_t* cr, FontSet& fonts, Box box, const std::string& text,
-                          const std::string& placeholder, TextStyle style, Rgba background);
+void drawRoundedTextField(cairo_t* cr, FontSet& fonts, Box box, const std::string& text, const std::string& placeholder,
+                          TextStyle style, Rgba background);
 
 void drawSectionHeader(cairo_t* cr, FontSet& fonts, Box box, const std::string& title);
 void drawSelection(cairo_t* cr, Box row, double alpha);

@@ -21,7 +21,6 @@
 namespace platform::render {
 namespace {
 
-
 // Larger pictures are not drawn: a frame of that size is no frame of this screen.
 constexpr int kMaxPictureSide = 8192;
 
@@ -68,8 +67,7 @@ cairo_surface_t* pictureOf(PaintContext& c, const ImageRef& ref) {
 void paintImageView(PaintContext& c, View& view) {
     auto& imageView = static_cast<ImageView&>(view);
     paintPlainView(c, view);
-    if (cairo_surface_t* picture = pictureOf(c, imageView.image()))
-        drawPicture(c, picture, box(imageView.imageRect()));
+    if (cairo_surface_t* picture = pictureOf(c, imageView.image())) drawPicture(c, picture, box(imageView.imageRect()));
 }
 
 void paintLabel(PaintContext& c, View& view) {
@@ -98,8 +96,8 @@ void paintTextView(PaintContext& c, View& view) {
     cairo_save(c.cr);
     cairo_rectangle(c.cr, own.x, own.y, own.w, own.h);  // the scrolled text stays in the frame
     cairo_clip(c.cr);
-    drawText(c.cr, c.fonts, textView.text(), style, {inset, inset, own.w - 2 * inset, own.h - 2 * inset},
-             Vertical::Top, textView.contentOffset().y);
+    drawText(c.cr, c.fonts, textView.text(), style, {inset, inset, own.w - 2 * inset, own.h - 2 * inset}, Vertical::Top,
+             textView.contentOffset().y);
     cairo_restore(c.cr);
 }
 
@@ -149,7 +147,8 @@ void paintNavigationBar(PaintContext& c, View& view) {
     auto& bar = static_cast<NavigationBar&>(view);
     std::optional<BarButton> back, right;
     if (auto frame = bar.backButtonFrame()) back = BarButton{box(*frame), *bar.backTitle(), bar.backPressed()};
-    if (auto frame = bar.rightButtonFrame()) right = BarButton{box(*frame), bar.rightItem()->title(), bar.rightPressed()};
+    if (auto frame = bar.rightButtonFrame())
+        right = BarButton{box(*frame), bar.rightItem()->title(), bar.rightPressed()};
     drawNavigationBar(c.cr, c.fonts, ownBox(view), bar.title(), back, right);
 }
 
@@ -160,8 +159,10 @@ void paintPlainView(PaintContext& c, View& view) {
     const Layer& layer = view.layer();
     cairo_t* cr = c.cr;
     if (view.backgroundColor() && view.backgroundColor()->alpha > 0) {
-        if (layer.cornerRadius > 0) roundedBoxPath(cr, own, layer.cornerRadius);
-        else cairo_rectangle(cr, own.x, own.y, own.w, own.h);
+        if (layer.cornerRadius > 0)
+            roundedBoxPath(cr, own, layer.cornerRadius);
+        else
+            cairo_rectangle(cr, own.x, own.y, own.w, own.h);
         setSource(cr, rgba(*view.backgroundColor()));
         cairo_fill(cr);
     }

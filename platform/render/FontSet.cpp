@@ -10,8 +10,7 @@ FontSet::FontSet(const std::filesystem::path& fontsConf) {
     FcConfig* config = nullptr;
     if (std::filesystem::is_regular_file(fontsConf)) {
         config = FcConfigCreate();
-        if (FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(fontsConf.c_str()),
-                                 FcFalse) &&
+        if (FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(fontsConf.c_str()), FcFalse) &&
             FcConfigBuildFonts(config)) {
             loadedAliases_ = true;
         } else {

@@ -14,8 +14,7 @@ namespace {
 
 using LayoutPtr = std::unique_ptr<PangoLayout, decltype(&g_object_unref)>;
 
-LayoutPtr makeLayout(cairo_t* cr, FontSet& fonts, std::string_view text, const TextStyle& style,
-                     double width) {
+LayoutPtr makeLayout(cairo_t* cr, FontSet& fonts, std::string_view text, const TextStyle& style, double width) {
     LayoutPtr layout(pango_layout_new(fonts.contextFor(cr)), &g_object_unref);
     PangoFontDescription* font = FontSet::describe(style.fontName, style.size);
     if (style.bold) pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
@@ -69,8 +68,7 @@ void roundedBoxPath(cairo_t* cr, Box b, double radius) {
 void setVerticalGradient(cairo_t* cr, double top, double bottom, Rgba topColour, Rgba bottomColour) {
     cairo_pattern_t* gradient = cairo_pattern_create_linear(0, top, 0, bottom);
     cairo_pattern_add_color_stop_rgba(gradient, 0, topColour.r, topColour.g, topColour.b, topColour.a);
-    cairo_pattern_add_color_stop_rgba(gradient, 1, bottomColour.r, bottomColour.g, bottomColour.b,
-                                      bottomColour.a);
+    cairo_pattern_add_color_stop_rgba(gradient, 1, bottomColour.r, bottomColour.g, bottomColour.b, bottomColour.a);
     cairo_set_source(cr, gradient);
     cairo_pattern_destroy(gradient);  // the context keeps its own reference
 }
@@ -101,8 +99,7 @@ double textWidth(cairo_t* cr, FontSet& fonts, std::string_view text, const TextS
     return double(logical.width) / PANGO_SCALE;
 }
 
-double wrappedHeight(cairo_t* cr, FontSet& fonts, std::string_view text, const TextStyle& style,
-                     double width) {
+double wrappedHeight(cairo_t* cr, FontSet& fonts, std::string_view text, const TextStyle& style, double width) {
     TextStyle wrapped = style;
     wrapped.wrap = true;
     auto layout = makeLayout(cr, fonts, text, wrapped, width);

@@ -35,9 +35,9 @@ struct TextStyle {
     bool bold = false;
     Rgba colour{0, 0, 0, 1};
     Align align = Align::Left;
-    bool wrap = false;          // false: one line, cut with an ellipsis where `ellipsis` says
+    bool wrap = false;  // false: one line, cut with an ellipsis where `ellipsis` says
     enum class Ellipsis { None, Start, Middle, End } ellipsis = Ellipsis::End;
-    bool shadow = false;        // a one-point shadow of shadowColour at shadowDy
+    bool shadow = false;  // a one-point shadow of shadowColour at shadowDy
     Rgba shadowColour{0, 0, 0, 0.5};
     double shadowDy = -1;
 };
@@ -52,11 +52,10 @@ struct TextResult {
 // Lays text out in box and draws it. yOffset moves the text up (scrolled text); nothing is
 // clipped here.
 TextResult drawText(cairo_t* cr, FontSet& fonts, std::string_view text, const TextStyle& style, Box box,
-                Vertical vertical = Vertical::Centre, double yOffset = 0);
+                    Vertical vertical = Vertical::Centre, double yOffset = 0);
 
 // Width and height of text on one line, and the height of wrapped text at a width.
 double textWidth(cairo_t* cr, FontSet& fonts, std::string_view text, const TextStyle& style);
-double wrappedHeight(cairo_t* cr, FontSet& fonts, std::string_view text, const TextStyle& style,
-                     double width);
+double wrappedHeight(cairo_t* cr, FontSet& fonts, std::string_view text, const TextStyle& style, double width);
 
 }  // namespace platform::render

@@ -37,7 +37,9 @@ public:
     void clear();
 
 private:
-    struct SurfaceDeleter { void operator()(cairo_surface_t* s) const; };
+    struct SurfaceDeleter {
+        void operator()(cairo_surface_t* s) const;
+    };
     using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
     struct Entry {
         Surface surface;

@@ -43,8 +43,8 @@ void ScreenRenderer::renderInto(cairo_surface_t* target, View& window, double sc
 }
 
 bool ScreenRenderer::writePng(View& window, double scale, const std::filesystem::path& file) {
-    cairo_surface_t* surface = cairo_image_surface_create(
-        CAIRO_FORMAT_RGB24, int(std::lround(screenWidth * scale)), int(std::lround(screenHeight * scale)));
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, int(std::lround(screenWidth * scale)),
+                                                          int(std::lround(screenHeight * scale)));
     renderInto(surface, window, scale);
     const bool written = writeRgbPng(surface, file);
     cairo_surface_destroy(surface);

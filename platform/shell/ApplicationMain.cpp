@@ -30,7 +30,8 @@ int UIApplicationMain(int argc, char** argv, const std::optional<std::string>&, 
     cli.add_option("--languages", options.languages, "preferred languages, most preferred first (fr,en) or none");
     cli.add_option("--bundle", options.bundle, "folder of pictures, sound and strings tables");
     cli.add_option("--scale", scale, "pixels per point of the window and of screenshots")->check(CLI::Range(1.0, 4.0));
-    cli.add_option("--can-send-mail", canSendMail, "whether the mail composer can send")->check(CLI::IsMember({"yes", "no"}));
+    cli.add_option("--can-send-mail", canSendMail, "whether the mail composer can send")
+        ->check(CLI::IsMember({"yes", "no"}));
     auto* script = cli.add_option("--script", options.scriptFile, "file of commands to run after launch");
     auto* commands = cli.add_option("--do", options.commands, "commands to run after launch, separated by ;");
     script->excludes(commands);

@@ -34,8 +34,7 @@ void DesktopServices::playSound(const std::string& path) {
     const Sound* sound = load(path);
     if (!sound) return;
     const bool sameFormat = device_ && deviceSpec_.freq == sound->spec.freq &&
-                            deviceSpec_.format == sound->spec.format &&
-                            deviceSpec_.channels == sound->spec.channels;
+                            deviceSpec_.format == sound->spec.format && deviceSpec_.channels == sound->spec.channels;
     if (!sameFormat) {
         if (device_) SDL_CloseAudioDevice(device_);
         deviceSpec_ = sound->spec;

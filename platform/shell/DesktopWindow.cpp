@@ -15,8 +15,8 @@
 namespace platform::shell {
 namespace {
 
-constexpr double kWheelStep = 40;      // points per wheel notch
-constexpr Uint64 kMaxStepMs = 100;     // a stalled loop does not jump animations to their end
+constexpr double kWheelStep = 40;   // points per wheel notch
+constexpr Uint64 kMaxStepMs = 100;  // a stalled loop does not jump animations to their end
 constexpr int kIdleWaitMs = 500;
 constexpr int kAnimationWaitMs = 16;
 
@@ -44,8 +44,8 @@ DesktopWindow::DesktopWindow(Session& session) : session_(session), scale_(sessi
     const int height = int(std::lround(render::ScreenRenderer::screenHeight * scale_));
     window_ = SDL_CreateWindow("Cubora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
     if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (renderer_) texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                                width, height);
+    if (renderer_)
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (!texture_) {
         const std::string reason = sdlError("no display can be opened");
         release();
@@ -100,9 +100,7 @@ SDL_Point DesktopWindow::pixelOf(Point p) const {
 
 bool DesktopWindow::handleEvent(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT:
-            open_ = false;
-            break;
+        case SDL_QUIT: open_ = false; break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) open_ = false;
             dirty_ = true;
@@ -119,8 +117,7 @@ bool DesktopWindow::handleEvent(const SDL_Event& event) {
         case SDL_MOUSEWHEEL:
             wheel(-(event.wheel.preciseY != 0 ? event.wheel.preciseY : event.wheel.y) * kWheelStep);
             break;
-        default:
-            break;
+        default: break;
     }
     return open_;
 }

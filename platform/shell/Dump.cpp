@@ -129,12 +129,9 @@ json dumpModal(const ViewController& controller) {
     json modal;
     if (auto* composer = dynamic_cast<const MailComposeViewController*>(&controller)) {
         const Mail& mail = composer->mail();
-        modal = {{"kind", "MailComposer"},
-                 {"toRecipients", mail.toRecipients},
-                 {"subject", mail.subject},
-                 {"body", mail.body},
-                 {"isHTML", mail.isHTML},
-                 {"modalTransitionStyle", controller.modalTransitionStyle()}};
+        modal = {{"kind", "MailComposer"},  {"toRecipients", mail.toRecipients},
+                 {"subject", mail.subject}, {"body", mail.body},
+                 {"isHTML", mail.isHTML},   {"modalTransitionStyle", controller.modalTransitionStyle()}};
     } else if (auto* sheet = dynamic_cast<const TweetComposeViewController*>(&controller)) {
         modal = {{"kind", "TweetSheet"}, {"initialText", sheet->initialText()}};
     } else {

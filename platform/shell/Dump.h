@@ -9,7 +9,7 @@
 namespace platform {
 class View;
 class ViewController;
-}
+}  // namespace platform
 
 namespace platform::shell {
 

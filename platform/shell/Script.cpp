@@ -1,8 +1,8 @@
 #include "platform/shell/Script.h"
 
 #include <charconv>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -264,8 +264,7 @@ double numberArg(const Command& command, size_t index, double min, double max) {
     auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
         fail(command, "bad number '" + word + "'");
-    if (value < min || value > max)
-        fail(command, "'" + word + "' is out of range");
+    if (value < min || value > max) fail(command, "'" + word + "' is out of range");
     return value;
 }
 

@@ -48,7 +48,8 @@ Session::Session(const Options& options, const std::string& delegateClassName) :
     std::string bundle = options.bundle ? *options.bundle : executableFolder() + "/bundle";
     Bundle::mainBundle().configure(bundle);
     if (!isReadableFolder(bundle))
-        log("The bundle folder " + bundle + " is missing or unreadable: the guide runs without its pictures, sound and translations");
+        log("The bundle folder " + bundle +
+            " is missing or unreadable: the guide runs without its pictures, sound and translations");
     render::installTextMetrics();
 
     Application& application = Application::sharedApplication();

@@ -12,7 +12,7 @@ class AlertView;
 class Window;
 class NavigationController;
 class ViewController;
-}
+}  // namespace platform
 
 namespace platform::shell {
 

@@ -12,8 +12,7 @@ int runWindow(Session& session) {
         DesktopWindow window(session);
         window.run();
     } catch (const std::runtime_error& error) {
-        std::fprintf(stderr, "cubora-guide: %s; run it with --headless to use it without a window\n",
-                     error.what());
+        std::fprintf(stderr, "cubora-guide: %s; run it with --headless to use it without a window\n", error.what());
         return 1;
     }
     return 0;

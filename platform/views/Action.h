@@ -14,5 +14,7 @@ struct Action {
 }  // namespace platform
 
 // A type-checked action of `target`: PLATFORM_ACTION(controller, craftAction).
-#define PLATFORM_ACTION(target, method) \
-    ::platform::Action { #method, [t = (target)] { t->method(); } }
+#define PLATFORM_ACTION(target, method)          \
+    ::platform::Action {                         \
+#method, [t = (target)] { t->method(); } \
+    }

@@ -79,7 +79,8 @@ void AlertView::layOut() {
         int buttonIndex = index;
         box->addSubview(makeBevelledButton(
             title, Color::colorWithRedGreenBlueAlpha(0.42, 0.48, 0.64, 0.75), 18, {inset, y, width, buttonHeight},
-            {"dismissWithClickedButtonIndex", [this, buttonIndex] { dismissWithClickedButtonIndex(buttonIndex, true); }}));
+            {"dismissWithClickedButtonIndex",
+             [this, buttonIndex] { dismissWithClickedButtonIndex(buttonIndex, true); }}));
         y += buttonHeight + 8;
     }
     double height = (buttons.empty() ? y : y - 8) + 14;

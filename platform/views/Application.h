@@ -54,6 +54,6 @@ private:
 
 }  // namespace platform
 
-#define PLATFORM_REGISTER_APPLICATION_DELEGATE(Class)                 \
+#define PLATFORM_REGISTER_APPLICATION_DELEGATE(Class)                                   \
     static const bool Class##Registered = ::platform::ApplicationDelegateRegistry::add( \
         #Class, [] { return std::unique_ptr<::platform::ApplicationDelegate>(new Class()); })

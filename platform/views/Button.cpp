@@ -16,7 +16,9 @@ void Button::setBackgroundImageForState(ImageRef image, int state) {
     if (state == ControlStateNormal) backgroundImage_ = std::move(image);
 }
 
-void Button::addTargetAction(Action action, int controlEvents) { targets_.push_back({std::move(action), controlEvents}); }
+void Button::addTargetAction(Action action, int controlEvents) {
+    targets_.push_back({std::move(action), controlEvents});
+}
 
 const Action* Button::touchUpInsideAction() const {
     for (const auto& t : targets_)

@@ -17,9 +17,7 @@ void NavigationBar::setShownItems(std::vector<NavigationItem*> items) {
     items_ = std::move(items);
 }
 
-std::optional<std::string> NavigationBar::title() const {
-    return topItem() ? topItem()->title() : std::nullopt;
-}
+std::optional<std::string> NavigationBar::title() const { return topItem() ? topItem()->title() : std::nullopt; }
 
 std::optional<std::string> NavigationBar::backTitle() const {
     if (items_.size() < 2) return std::nullopt;

@@ -6,7 +6,8 @@ namespace platform {
 
 NavigationController::NavigationController(std::unique_ptr<ViewController> root) {
     auto view = std::make_unique<View>(Rect{0, 0, 320, 480});
-    content_ = view->addSubview(std::make_unique<View>(Rect{0, NavigationBar::height, 320, 480 - NavigationBar::height}));
+    content_ =
+        view->addSubview(std::make_unique<View>(Rect{0, NavigationBar::height, 320, 480 - NavigationBar::height}));
     content_->setBackgroundColor(Color::blackColor());
     auto bar = std::make_unique<NavigationBar>();
     bar->setFrame({0, 0, 320, NavigationBar::height});

@@ -20,10 +20,10 @@ public:
     static constexpr double sectionIndexTitleHeight = 16;
 
     struct Section {
-        double top = 0;           // where the header begins
-        double header = 0;        // header height, 0 without a header
+        double top = 0;     // where the header begins
+        double header = 0;  // header height, 0 without a header
         int rows = 0;
-        double footer = 0;        // footer height, 0 without a footer
+        double footer = 0;  // footer height, 0 without a footer
         double rowsTop() const { return top + header; }
         double bottom() const { return rowsTop() + rows * rowHeight + footer; }
     };

@@ -225,12 +225,14 @@ void TableView::scrollToRowAtIndexPath(IndexPath path, int scrollPosition, bool)
     double visible = frame().height;
     double offset = contentOffset().y;
     switch (scrollPosition) {
-    case TableViewScrollPositionTop: offset = row.y - pinned; break;
-    case TableViewScrollPositionMiddle: offset = row.center().y - (visible + pinned) / 2; break;
-    case TableViewScrollPositionBottom: offset = row.maxY() - visible; break;
-    default:
-        if (row.y < offset + pinned) offset = row.y - pinned;
-        else if (row.maxY() > offset + visible) offset = row.maxY() - visible;
+        case TableViewScrollPositionTop: offset = row.y - pinned; break;
+        case TableViewScrollPositionMiddle: offset = row.center().y - (visible + pinned) / 2; break;
+        case TableViewScrollPositionBottom: offset = row.maxY() - visible; break;
+        default:
+            if (row.y < offset + pinned)
+                offset = row.y - pinned;
+            else if (row.maxY() > offset + visible)
+                offset = row.maxY() - visible;
     }
     scrollToOffset(offset);
 }

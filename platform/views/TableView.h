@@ -25,8 +25,8 @@ enum TableViewScrollPosition {
 };
 
 // Rows in titled sections, filled by a data source and acted on through a delegate, both held
-// without owning them; one that is destroyed first is forgotten by the table. The table asks its data source when it is first shown or queried and
-// after reloadData; it keeps cells only for the rows in view and reuses those that leave it.
+// without owning them; one that is destroyed first is forgotten by the table. The table asks its data source when it is
+// first shown or queried and after reloadData; it keeps cells only for the rows in view and reuses those that leave it.
 // A tap on a row selects it and tells the delegate; a tap on the section index strip brings the
 // section of that title to the top.
 class TableView : public ScrollView {

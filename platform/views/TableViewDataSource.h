@@ -37,9 +37,7 @@ public:
     // A cell made or dequeued, then configured for the row.
     virtual std::unique_ptr<TableViewCell> tableViewCellForRowAtIndexPath(TableView&, IndexPath path) = 0;
     // The section index strip; no value shows no strip, an empty list an empty one.
-    virtual std::optional<std::vector<std::string>> sectionIndexTitlesForTableView(TableView&) {
-        return std::nullopt;
-    }
+    virtual std::optional<std::vector<std::string>> sectionIndexTitlesForTableView(TableView&) { return std::nullopt; }
     virtual std::optional<std::string> tableViewTitleForHeaderInSection(TableView&, int) { return std::nullopt; }
     virtual std::optional<std::string> tableViewTitleForFooterInSection(TableView&, int) { return std::nullopt; }
 

@@ -8,7 +8,12 @@
 
 namespace platform {
 
-enum TextBorderStyle { TextBorderStyleNone = 0, TextBorderStyleLine = 1, TextBorderStyleBezel = 2, TextBorderStyleRoundedRect = 3 };
+enum TextBorderStyle {
+    TextBorderStyleNone = 0,
+    TextBorderStyleLine = 1,
+    TextBorderStyleBezel = 2,
+    TextBorderStyleRoundedRect = 3
+};
 enum KeyboardType { KeyboardTypeDefault = 0 };
 
 // A one-line text entry; there is no keyboard, so it shows its text or placeholder.

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/foundation/Font.h"
-#include "platform/views/TextAttributes.h"
 #include "platform/views/ScrollView.h"
+#include "platform/views/TextAttributes.h"
 
 namespace platform {
 

@@ -61,7 +61,10 @@ void ViewController::dismissModalViewControllerAnimated(bool animated) {
     }
     double height = window->frame().height;
     AnimationClock::shared().animate(
-        AnimationClock::modalDurationMs, [view, height](double f) { view->setTranslation({0, height * f}); },
+        AnimationClock::modalDurationMs,
+        [view, height](double f) {
+            view->setTranslation({0, height * f});
+        },
         [this] { dismissing_.reset(); });
 }
 

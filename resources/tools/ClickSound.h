@@ -10,7 +10,6 @@ namespace bundle_tool {
 std::vector<std::int16_t> synthesiseClick();
 
 // Writes samples as a RIFF/WAVE file; throws std::runtime_error when it cannot.
-void writeWav(const std::filesystem::path& file, const std::vector<std::int16_t>& samples,
-              int sampleRate = 44100);
+void writeWav(const std::filesystem::path& file, const std::vector<std::int16_t>& samples, int sampleRate = 44100);
 
 }  // namespace bundle_tool

@@ -26,19 +26,24 @@ std::vector<std::string> splitColumns(const std::string& line) {
 }
 
 bool parseKind(const std::string& s, PictureKind& kind) {
-    static const std::pair<const char*, PictureKind> kinds[] = {
-        {"background", PictureKind::Background}, {"button", PictureKind::Button},
-        {"recipe", PictureKind::Recipe},         {"creature", PictureKind::Creature},
-        {"drop", PictureKind::Drop},             {"enchantment", PictureKind::Enchantment},
-        {"potion", PictureKind::Potion},         {"header", PictureKind::Header}};
+    static const std::pair<const char*, PictureKind> kinds[] = {{"background", PictureKind::Background},
+                                                                {"button", PictureKind::Button},
+                                                                {"recipe", PictureKind::Recipe},
+                                                                {"creature", PictureKind::Creature},
+                                                                {"drop", PictureKind::Drop},
+                                                                {"enchantment", PictureKind::Enchantment},
+                                                                {"potion", PictureKind::Potion},
+                                                                {"header", PictureKind::Header}};
     for (const auto& [name, k] : kinds)
-        if (s == name) { kind = k; return true; }
+        if (s == name) {
+            kind = k;
+            return true;
+        }
     return false;
 }
 
 bool parseSize(const std::string& s, int& out) {
-    if (s.empty() || s.size() > 4 || s.find_first_not_of("0123456789") != std::string::npos)
-        return false;
+    if (s.empty() || s.size() > 4 || s.find_first_not_of("0123456789") != std::string::npos) return false;
     out = std::stoi(s);
     return out >= 1 && out <= 2048;
 }

@@ -15,7 +15,9 @@
 namespace bundle_tool {
 namespace {
 
-struct Rgb { double r, g, b; };
+struct Rgb {
+    double r, g, b;
+};
 
 Rgb shade(Rgb c, double f) {
     const auto s = [f](double v) { return std::clamp(v * f, 0.0, 1.0); };
@@ -46,7 +48,9 @@ public:
         if (state_ == 0) state_ = 1;
     }
     std::uint32_t next() {
-        state_ ^= state_ << 13; state_ ^= state_ >> 7; state_ ^= state_ << 17;
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 7;
+        state_ ^= state_ << 17;
         return std::uint32_t(state_ >> 16);
     }
     int below(int n) { return int(next() % std::uint32_t(n)); }
@@ -60,8 +64,7 @@ private:
 void setColour(cairo_t* cr, Rgb c, double a = 1) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
 
 // A square of the block texture: cells of one colour, each a little lighter or darker.
-void texturedBlock(cairo_t* cr, NameRandom& rnd, double x, double y, double w, double h, Rgb base,
-                   double cell) {
+void texturedBlock(cairo_t* cr, NameRandom& rnd, double x, double y, double w, double h, Rgb base, double cell) {
     for (double cy = y; cy < y + h - 0.01; cy += cell)
         for (double cx = x; cx < x + w - 0.01; cx += cell) {
             setColour(cr, shade(base, 0.86 + 0.24 * rnd.unit()));
@@ -72,9 +75,13 @@ void texturedBlock(cairo_t* cr, NameRandom& rnd, double x, double y, double w, d
 
 void bevel(cairo_t* cr, double x, double y, double w, double h, double t, Rgb light, Rgb dark) {
     setColour(cr, light);
-    cairo_rectangle(cr, x, y, w, t); cairo_rectangle(cr, x, y, t, h); cairo_fill(cr);
+    cairo_rectangle(cr, x, y, w, t);
+    cairo_rectangle(cr, x, y, t, h);
+    cairo_fill(cr);
     setColour(cr, dark);
-    cairo_rectangle(cr, x, y + h - t, w, t); cairo_rectangle(cr, x + w - t, y, t, h); cairo_fill(cr);
+    cairo_rectangle(cr, x, y + h - t, w, t);
+    cairo_rectangle(cr, x + w - t, y, t, h);
+    cairo_fill(cr);
 }
 
 // A block: textured face with a light top-left and dark bottom-right edge.
@@ -118,9 +125,8 @@ constexpr Glyph kArrows = {"....kkkk....", "..kk####kk..", ".k##kkkk##k.", "k##k
 constexpr Glyph kEnvelope = {"............", "kkkkkkkkkkkk", "kwk++++++kwk", "k+wk++++kw+k",
                              "k++wk++kw++k", "k+++wkkw+++k", "k++++ww++++k", "k++++++++++k",
                              "k++++++++++k", "k++++++++++k", "kkkkkkkkkkkk", "............"};
-constexpr Glyph kGem = {"............", "....kkkk....", "...k++++k...", "..k+w+####k.",
-                        ".k+w+######k", ".k+########k", ".k########-k", "..k######-k.",
-                        "...k####-k..", "....k##-k...", ".....kkk....", "............"};
+constexpr Glyph kGem = {"............", "....kkkk....", "...k++++k...", "..k+w+####k.", ".k+w+######k", ".k+########k",
+                        ".k########-k", "..k######-k.", "...k####-k..", "....k##-k...", ".....kkk....", "............"};
 
 void glyph(cairo_t* cr, const Glyph& g, double x, double y, double size, Rgb main) {
     const double px = size / 12;
@@ -143,22 +149,22 @@ void glyph(cairo_t* cr, const Glyph& g, double x, double y, double size, Rgb mai
 }
 
 const Glyph& buttonGlyph(const std::string& label) {
-    struct Pick { const char* label; const Glyph* glyph; };
-    static const Pick picks[] = {
-        {"Mobs", &kFace},         {"Craft", &kGrid},       {"Enchantement", &kBook},
-        {"Potions", &kBottle},    {"Guides", &kScroll},    {"Informations", &kInfo},
-        {"Décoration", &kFrame},  {"YouTube", &kPlay},     {"Twitter", &kBird},
-        {"Mise à jour", &kArrows}, {"Mail", &kEnvelope}};
+    struct Pick {
+        const char* label;
+        const Glyph* glyph;
+    };
+    static const Pick picks[] = {{"Mobs", &kFace},          {"Craft", &kGrid},    {"Enchantement", &kBook},
+                                 {"Potions", &kBottle},     {"Guides", &kScroll}, {"Informations", &kInfo},
+                                 {"Décoration", &kFrame},   {"YouTube", &kPlay},  {"Twitter", &kBird},
+                                 {"Mise à jour", &kArrows}, {"Mail", &kEnvelope}};
     for (const auto& p : picks)
         if (label == p.label) return *p.glyph;
     return kGem;
 }
 
 // The name, centred in its box, in bold white with a dark outline; shrinks until it fits.
-void caption(cairo_t* cr, const std::string& text, double x, double y, double w, double h,
-             double size) {
-    std::unique_ptr<PangoLayout, decltype(&g_object_unref)> layout(pango_cairo_create_layout(cr),
-                                                                   &g_object_unref);
+void caption(cairo_t* cr, const std::string& text, double x, double y, double w, double h, double size) {
+    std::unique_ptr<PangoLayout, decltype(&g_object_unref)> layout(pango_cairo_create_layout(cr), &g_object_unref);
     pango_layout_set_text(layout.get(), text.c_str(), -1);
     pango_layout_set_alignment(layout.get(), PANGO_ALIGN_CENTER);
     pango_layout_set_width(layout.get(), int(w * PANGO_SCALE));
@@ -170,8 +176,7 @@ void caption(cairo_t* cr, const std::string& text, double x, double y, double w,
         pango_layout_set_font_description(layout.get(), font);
         pango_font_description_free(font);
         pango_layout_get_pixel_extents(layout.get(), &ink, &logical);
-        if ((logical.height <= h && pango_layout_get_line_count(layout.get()) <= 2) || size < 6)
-            break;
+        if ((logical.height <= h && pango_layout_get_line_count(layout.get()) <= 2) || size < 6) break;
     }
     cairo_move_to(cr, x, y + (h - logical.height) / 2);
     pango_cairo_layout_path(cr, layout.get());
@@ -225,8 +230,7 @@ void drawRecipe(cairo_t* cr, NameRandom& rnd, const PictureEntry& e) {
         cairo_rectangle(cr, x, y, slot, slot);
         cairo_fill(cr);
         bevel(cr, x, y, slot, slot, slot / 16, {0.22, 0.22, 0.22}, {1, 1, 1});
-        if (pattern & (1u << i)) block(cr, rnd, x + slot * 0.15, y + slot * 0.15, slot * 0.7,
-                                       (rnd.next() & 1) ? a : b);
+        if (pattern & (1u << i)) block(cr, rnd, x + slot * 0.15, y + slot * 0.15, slot * 0.7, (rnd.next() & 1) ? a : b);
     }
     const double ax = gx + 3 * slot + w * 0.04, ay = gy + 1.5 * slot, al = w * 0.14;
     setColour(cr, {0.45, 0.45, 0.45});
@@ -270,8 +274,7 @@ void drawCreature(cairo_t* cr, NameRandom& rnd, const PictureEntry& e) {
 }
 
 // Drops, potions, enchantments and guide headers: one pictogram over a name.
-void drawEmblem(cairo_t* cr, NameRandom& rnd, const PictureEntry& e, const Glyph& g, Rgb main,
-                bool panel) {
+void drawEmblem(cairo_t* cr, NameRandom& rnd, const PictureEntry& e, const Glyph& g, Rgb main, bool panel) {
     const double w = e.width, h = e.height;
     if (panel) {
         texturedBlock(cr, rnd, 0, 0, w, h, shade(rnd.block(), 0.7), h / 6);
@@ -287,10 +290,8 @@ void drawEmblem(cairo_t* cr, NameRandom& rnd, const PictureEntry& e, const Glyph
 
 void drawPicture(const PictureEntry& e, const std::filesystem::path& file) {
     std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, e.width, e.height),
-        &cairo_surface_destroy);
-    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> owner(cairo_create(surface.get()),
-                                                             &cairo_destroy);
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, e.width, e.height), &cairo_surface_destroy);
+    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> owner(cairo_create(surface.get()), &cairo_destroy);
     cairo_t* cr = owner.get();
     NameRandom rnd(e.fileName + e.label);
     switch (e.kind) {
@@ -299,9 +300,7 @@ void drawPicture(const PictureEntry& e, const std::filesystem::path& file) {
         case PictureKind::Recipe: drawRecipe(cr, rnd, e); break;
         case PictureKind::Creature: drawCreature(cr, rnd, e); break;
         case PictureKind::Drop: drawEmblem(cr, rnd, e, kGem, rnd.block(), false); break;
-        case PictureKind::Enchantment:
-            drawEmblem(cr, rnd, e, kBook, {0.55, 0.25, 0.75}, false);
-            break;
+        case PictureKind::Enchantment: drawEmblem(cr, rnd, e, kBook, {0.55, 0.25, 0.75}, false); break;
         case PictureKind::Potion: drawEmblem(cr, rnd, e, kBottle, rnd.block(), false); break;
         case PictureKind::Header: drawEmblem(cr, rnd, e, kScroll, kBlocks[3], true); break;
     }

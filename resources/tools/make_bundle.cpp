@@ -36,9 +36,9 @@ int main(int argc, char** argv) {
     fs::path manifest, strings, fonts, out;
     app.add_option("--manifest", manifest, "picture manifest")->required()->check(CLI::ExistingFile);
     app.add_option("--strings", strings, "folder of <language>.lproj tables")
-        ->required()->check(CLI::ExistingDirectory);
-    app.add_option("--fonts", fonts, "fontconfig file of the font aliases")
-        ->required()->check(CLI::ExistingFile);
+        ->required()
+        ->check(CLI::ExistingDirectory);
+    app.add_option("--fonts", fonts, "fontconfig file of the font aliases")->required()->check(CLI::ExistingFile);
     app.add_option("--out", out, "bundle folder to fill")->required();
     CLI11_PARSE(app, argc, argv);
 
