@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "GuideHarness.h"
+#include "TestRun.h"
 #include "app/BuildSettings.h"
 #include "platform/foundation/PercentEncoding.h"
 #include "platform/services/ExternalCommand.h"
@@ -70,6 +71,7 @@ TEST(ExternalCommand, RunsWithoutAShellAndReportsHowItEnded) {
 }
 
 TEST(MailComposer, CanSendAsSetElseWhereXdgEmailIsOnPath) {
+    testing_support::TestRun run;
     auto& services = platform::ServiceRecord::shared();
     services.setCanSendMail(true);
     EXPECT_TRUE(platform::MailComposeViewController::canSendMail());

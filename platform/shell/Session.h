@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/foundation/Run.h"
+
 namespace platform {
 class AlertView;
 class Window;
@@ -37,8 +39,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// One run of the program: resets the platform's state, launches the delegate class, and tears
-// everything down when destroyed. Tests make several in one process.
+// One run of the program: makes the run that holds the platform's state, launches the program's
+// delegate class, and tears everything down when destroyed, the run last. Tests make several
+// in one process, one after the other.
 class Session {
 public:
     explicit Session(const Options& options, const std::string& delegateClassName = "Cubora_PravelAppDelegate");
@@ -65,6 +68,7 @@ public:
 
 private:
     Options options_;
+    Run run_;
     bool launched_ = false;
 };
 

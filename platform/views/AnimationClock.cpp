@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/foundation/Run.h"
+
 namespace platform {
 
 // A stretch in which callbacks run: animations that end meanwhile are only marked, and removed
@@ -19,10 +21,7 @@ private:
     AnimationClock& clock_;
 };
 
-AnimationClock& AnimationClock::shared() {
-    static AnimationClock clock;
-    return clock;
-}
+AnimationClock& AnimationClock::shared() { return Run::current().part<AnimationClock>(); }
 
 std::uint64_t AnimationClock::animate(double durationMs, Progress progress, Completion completion) {
     Animation& a =

@@ -14,6 +14,7 @@ public:
     using Progress = std::function<void(double fraction)>;
     using Completion = std::function<void()>;
 
+    // The live run's clock.
     static AnimationClock& shared();
 
     double now() const { return nowMs_; }
