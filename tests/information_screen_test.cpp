@@ -23,7 +23,7 @@ std::unique_ptr<platform::shell::Session> openInformations(const std::string& la
     auto options =
         testing_support::headlessOptions(languages, bundle.empty() ? testing_support::fixtureBundle() : bundle);
     options.canSendMail = canSendMail;
-    auto guide = std::make_unique<platform::shell::Session>(options);
+    auto guide = testing_support::launchGuideWith(options);
     guide->run("press informationsAction; wait 0");
     return guide;
 }

@@ -83,4 +83,4 @@ void installTextMetrics() {
 
 // Fontconfig and pango keep their font caches for the whole process, where the leak checker of
 // sanitized builds cannot trace them; their caches are not this program's leaks.
-extern "C" const char* __lsan_default_suppressions() { return CUBORA_FONT_LIBRARY_LEAKS; }
+extern "C" const char* __lsan_default_suppressions() { return PLATFORM_FONT_LIBRARY_LEAKS; }

@@ -29,8 +29,8 @@ bool isReadableFolder(const std::string& path) {
 
 }  // namespace
 
-Session::Session(const Options& options, const std::string& delegateClassName)
-    : options_(options), run_("cubora-guide") {
+Session::Session(const Options& options, const Program& program)
+    : options_(options), program_(program), run_(program.name) {
     run_.log().setEcho(options.echoLog);
     ServiceRecord& services = ServiceRecord::shared();
     services.setCanSendMail(options.canSendMail);
@@ -46,8 +46,8 @@ Session::Session(const Options& options, const std::string& delegateClassName)
     render::installTextMetrics();
 
     Application& application = Application::sharedApplication();
-    auto delegate = ApplicationDelegateRegistry::make(delegateClassName);
-    if (!delegate) throw std::runtime_error("no application delegate class named " + delegateClassName);
+    auto delegate = ApplicationDelegateRegistry::make(program.delegateClassName);
+    if (!delegate) throw std::runtime_error("no application delegate class named " + program.delegateClassName);
     ApplicationDelegate* raw = delegate.get();
     application.setDelegate(std::move(delegate));
     launched_ = raw->applicationDidFinishLaunchingWithOptions(application, LaunchOptions{});

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/foundation/Run.h"
+#include "platform/shell/Program.h"
 
 namespace platform {
 class AlertView;
@@ -44,12 +45,13 @@ public:
 // in one process, one after the other.
 class Session {
 public:
-    explicit Session(const Options& options, const std::string& delegateClassName = "Cubora_PravelAppDelegate");
+    Session(const Options& options, const Program& program);
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
     const Options& options() const { return options_; }
+    const Program& program() const { return program_; }
     bool launched() const { return launched_; }
 
     Window* window() const;
@@ -68,6 +70,7 @@ public:
 
 private:
     Options options_;
+    Program program_;
     Run run_;
     bool launched_ = false;
 };
