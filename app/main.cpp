@@ -1,5 +1,4 @@
+#include "app/GuideProgram.h"
 #include "platform/shell/ApplicationMain.h"
 
-int main(int argc, char** argv) {
-    return platform::UIApplicationMain(argc, argv, std::nullopt, "Cubora_PravelAppDelegate");
-}
+int main(int argc, char** argv) { return platform::UIApplicationMain(argc, argv, std::nullopt, guideProgram()); }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "app/GuideProgram.h"
 #include "platform/render/ScreenRenderer.h"
 #include "platform/shell/Session.h"
 #include "platform/views/NavigationController.h"
@@ -28,7 +29,7 @@ std::unique_ptr<platform::shell::Session> launch() {
     options.languages = "fr";
     options.bundle = CUBORA_BUNDLE_DIR;
     options.echoLog = false;
-    return std::make_unique<platform::shell::Session>(options);
+    return std::make_unique<platform::shell::Session>(options, guideProgram());
 }
 
 // Start, build the main menu, render at scale 2, write the PNG, exit.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/ContactViewController.h"
+#include "app/GuideProgram.h"
 #include "app/WebPages.h"
 #include "lists/IndexScreens.h"
 #include "platform/render/ScreenRenderer.h"
@@ -31,7 +32,7 @@ std::unique_ptr<Session> launch() {
     options.languages = "fr";
     options.bundle = CUBORA_BUNDLE_DIR;
     options.echoLog = false;
-    return std::make_unique<Session>(options);
+    return std::make_unique<Session>(options, guideProgram());
 }
 
 // How to reach a screen from the menu: the commands before the last, and the last, which opens it.

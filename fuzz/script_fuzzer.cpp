@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/GuideProgram.h"
 #include "platform/shell/Script.h"
 #include "platform/shell/Session.h"
 
@@ -18,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.languages = "fr";
     options.bundle = CUBORA_FUZZ_BUNDLE_DIR;
     options.echoLog = false;
-    platform::shell::Session session(options);
+    platform::shell::Session session(options, guideProgram());
     try {
         platform::shell::runScript(session, commands);
     } catch (const platform::shell::ScriptError&) {

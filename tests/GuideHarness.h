@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "app/GuideProgram.h"
 #include "platform/shell/Session.h"
 
 namespace testing_support {
@@ -69,10 +70,15 @@ inline platform::shell::Options headlessOptions(std::optional<std::string> langu
     return options;
 }
 
+// Launches the guide in this process with these options.
+inline std::unique_ptr<platform::shell::Session> launchGuideWith(const platform::shell::Options& options) {
+    return std::make_unique<platform::shell::Session>(options, guideProgram());
+}
+
 // Launches the guide headless in this process, by default with the fixture bundle.
 inline std::unique_ptr<platform::shell::Session> launchGuide(std::optional<std::string> languages = "fr",
                                                              std::optional<std::string> bundle = fixtureBundle()) {
-    return std::make_unique<platform::shell::Session>(headlessOptions(std::move(languages), std::move(bundle)));
+    return launchGuideWith(headlessOptions(std::move(languages), std::move(bundle)));
 }
 
 // Runs commands, then answers the dump.

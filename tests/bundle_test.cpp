@@ -10,6 +10,7 @@
 
 #include "ClickSound.h"
 #include "Manifest.h"
+#include "TestRun.h"
 #include "platform/foundation/Image.h"
 #include "platform/foundation/StringsFile.h"
 #include "platform/services/SystemSound.h"
@@ -46,6 +47,7 @@ TEST(Bundle, StringsTablesParseAndTheClickIsAWave) {
         platform::parseStringsFile(readAll(fs::path(CUBORA_BUNDLE_DIR) / "en.lproj" / "Localizable.strings"), "en");
     EXPECT_EQ(english.at("Suivant"), "Next");
     EXPECT_EQ(english.at("Informations"), "Information");
+    testing_support::TestRun run;
     EXPECT_TRUE(platform::AudioServices::createSystemSoundID((fs::path(CUBORA_BUNDLE_DIR) / "clic.wav").string()));
     EXPECT_FALSE(bundle_tool::synthesiseClick().empty());
 }

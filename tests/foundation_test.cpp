@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "GuideHarness.h"
+#include "TestRun.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/StringsFile.h"
@@ -55,10 +56,8 @@ TEST(Bundle, MalformedTableIsReportedAndLookupsAnswerKeys) {
     namespace fs = std::filesystem;
     fs::path dir = testing_support::bundleWith(
         "bundle-test", {{"en.lproj/Localizable.strings", "\"Suivant\" = \"Next\";\n\"broken\" = ;\n"}});
-    platform::setLogEcho(false);
-    platform::clearLoggedMessages();
+    testing_support::TestRun run;
     auto& defaults = platform::UserDefaults::standardUserDefaults();
-    defaults.reset();
     defaults.setObject("AppleLanguages", std::vector<std::string>{"en"});
     auto& bundle = platform::Bundle::mainBundle();
     bundle.configure(dir.string());
@@ -72,6 +71,7 @@ TEST(Bundle, TableOfTheFirstPreferredLanguageThatHasOne) {
     namespace fs = std::filesystem;
     fs::path dir =
         testing_support::bundleWith("bundle-lang", {{"en.lproj/Localizable.strings", "\"Suivant\" = \"Next\";\n"}});
+    testing_support::TestRun run;
     auto& defaults = platform::UserDefaults::standardUserDefaults();
     auto& bundle = platform::Bundle::mainBundle();
     struct Case {
@@ -109,8 +109,8 @@ TEST(Languages, FromListAndEnvironment) {
 }
 
 TEST(UserDefaults, ALanguageEntryThatIsNoListCountsAsMissing) {
+    testing_support::TestRun run;
     auto& defaults = platform::UserDefaults::standardUserDefaults();
-    defaults.reset();
     defaults.setObject("AppleLanguages", std::string("fr"));
     EXPECT_FALSE(defaults.stringArrayForKey("AppleLanguages").has_value());
     defaults.setObject("AppleLanguages", std::vector<std::string>{});

@@ -23,7 +23,7 @@ std::unique_ptr<platform::shell::Session> openInformations(const std::string& la
     auto options =
         testing_support::headlessOptions(languages, bundle.empty() ? testing_support::fixtureBundle() : bundle);
     options.canSendMail = canSendMail;
-    auto guide = std::make_unique<platform::shell::Session>(options);
+    auto guide = testing_support::launchGuideWith(options);
     guide->run("press informationsAction; wait 0");
     return guide;
 }
@@ -128,6 +128,7 @@ TEST(Informations, MailButtonClicksFirstAndPreparesTheMailOnlyWhereItCanBeSent) 
     EXPECT_TRUE(dump["modal"].is_null());
     EXPECT_TRUE(dump["alert"].is_null());
     EXPECT_EQ(dump["log"].size(), 4u);
+    cannot.reset();
 
     auto can = openInformations("fr", true);
     dump = runAndDump(*can, "press mailAction");
@@ -237,6 +238,7 @@ TEST(UpdatePage, PushedWithItsLookedUpTitleAndAskingForItsAddressOnEveryVisit) {
     dump = runAndDump(*guide, "back; wait 0; press mise_A_JourAction");
     EXPECT_EQ(dump["webRequests"],
               ordered_json({build_settings::updatePageAddress, build_settings::updatePageAddress}));
+    guide.reset();
 
     auto french = openInformations("fr");
     EXPECT_EQ(runAndDump(*french, "press mise_A_JourAction")["navigation"]["bar"]["title"], "Mise à jour");

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "TestRun.h"
 #include "lists/ListScreenView.h"
 #include "lists/RecordValues.h"
 #include "platform/views/AnimationClock.h"
@@ -35,7 +36,7 @@ public:
 };
 
 struct ListScreenTest : ::testing::Test {
-    void SetUp() override { platform::AnimationClock::shared().reset(); }
+    testing_support::TestRun run_;
     FixtureListViewController controller;
 };
 

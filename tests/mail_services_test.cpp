@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "GuideHarness.h"
+#include "TestRun.h"
 #include "app/BuildSettings.h"
 #include "platform/foundation/PercentEncoding.h"
 #include "platform/services/ExternalCommand.h"
@@ -54,7 +55,7 @@ std::unique_ptr<platform::shell::Session> launchDesktop() {
     auto options = testing_support::headlessOptions();
     options.headless = false;  // the desktop services, driven by the script
     options.canSendMail = true;
-    return std::make_unique<platform::shell::Session>(options);
+    return testing_support::launchGuideWith(options);
 }
 
 }  // namespace
@@ -70,6 +71,7 @@ TEST(ExternalCommand, RunsWithoutAShellAndReportsHowItEnded) {
 }
 
 TEST(MailComposer, CanSendAsSetElseWhereXdgEmailIsOnPath) {
+    testing_support::TestRun run;
     auto& services = platform::ServiceRecord::shared();
     services.setCanSendMail(true);
     EXPECT_TRUE(platform::MailComposeViewController::canSendMail());
@@ -132,8 +134,8 @@ TEST(Script, MailTweetAndAlertCommandsNeedWhatTheyActOn) {
     for (const char* commands : bad) {
         auto options = testing_support::headlessOptions();
         options.canSendMail = true;
-        platform::shell::Session guide(options);
-        EXPECT_THROW(guide.run(commands), platform::shell::ScriptError) << commands;
+        auto guide = testing_support::launchGuideWith(options);
+        EXPECT_THROW(guide->run(commands), platform::shell::ScriptError) << commands;
     }
 }
 

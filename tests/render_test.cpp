@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "GuideHarness.h"
+#include "TestRun.h"
 #include "platform/render/FontSet.h"
 #include "platform/render/Paint.h"
 #include "platform/render/ScreenRenderer.h"
@@ -97,6 +98,7 @@ std::string redPicture(int width, int height) {
 
 // A white window holding one view, drawn with the bundle's fonts.
 struct Stage {
+    testing_support::TestRun run;
     platform::Window window{{0, 0, 320, 480}};
     ScreenRenderer renderer{CUBORA_BUNDLE_DIR};
     Stage() { window.setBackgroundColor(Color::whiteColor()); }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "GuideHarness.h"
+#include "TestRun.h"
 #include "app/MySingletonClass.h"
 #include "platform/foundation/Log.h"
 #include "platform/views/NavigationController.h"
@@ -154,8 +155,7 @@ TEST(Singleton, OneInstanceAcrossThreads) {
 }
 
 TEST(Singleton, DestroyingAnInstanceLogsOnce) {
-    platform::setLogEcho(false);
-    platform::clearLoggedMessages();
+    testing_support::TestRun run;
     { MySingletonClass instance; }
     ASSERT_EQ(platform::loggedMessages().size(), 1u);
     EXPECT_EQ(platform::loggedMessages()[0], "Deallocating singleton...");

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "TestRun.h"
 #include "platform/views/AnimationClock.h"
 #include "platform/views/TableView.h"
 
@@ -51,7 +52,7 @@ public:
 };
 
 struct TableViewTest : ::testing::Test {
-    void SetUp() override { platform::AnimationClock::shared().reset(); }
+    testing_support::TestRun run_;
 
     std::unique_ptr<TableView> makeTable(Rows& rows, double height = 200) {
         auto table = std::make_unique<TableView>(platform::Rect{0, 0, 320, height}, platform::TableViewStylePlain);

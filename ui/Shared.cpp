@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "platform/foundation/Bundle.h"
+#include "platform/foundation/Run.h"
 #include "platform/services/SystemSound.h"
-#include "platform/views/Application.h"
 
 namespace ui {
 
@@ -12,20 +12,23 @@ std::string localizedText(std::string_view key) {
     return platform::Bundle::mainBundle().localizedStringForKey(key, "", std::nullopt);
 }
 
-void playClickSound() {
-    struct Made {
-        unsigned long run = 0;
-        std::optional<platform::SystemSoundID> sound;
-    };
-    static Made made;
-    unsigned long run = platform::Application::sharedApplication().runNumber();
-    if (made.run != run) {
-        made.run = run;
-        made.sound.reset();
+namespace {
+
+// The run's click, made the first time it plays.
+struct ClickSound {
+    std::optional<platform::SystemSoundID> sound;
+
+    ClickSound() {
         if (auto url = platform::Bundle::mainBundle().urlForResource("clic", "wav"))
-            made.sound = platform::AudioServices::createSystemSoundID(*url);
+            sound = platform::AudioServices::createSystemSoundID(*url);
     }
-    if (made.sound) platform::AudioServices::playSystemSound(*made.sound);
+};
+
+}  // namespace
+
+void playClickSound() {
+    const ClickSound& click = platform::Run::current().part<ClickSound>();
+    if (click.sound) platform::AudioServices::playSystemSound(*click.sound);
 }
 
 }  // namespace ui

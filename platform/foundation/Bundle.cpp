@@ -7,15 +7,13 @@
 #include <sstream>
 
 #include "platform/foundation/Log.h"
+#include "platform/foundation/Run.h"
 #include "platform/foundation/UserDefaults.h"
 
 namespace platform {
 namespace fs = std::filesystem;
 
-Bundle& Bundle::mainBundle() {
-    static Bundle bundle;
-    return bundle;
-}
+Bundle& Bundle::mainBundle() { return Run::current().bundle(); }
 
 void Bundle::configure(std::string folder) {
     folder_ = std::move(folder);

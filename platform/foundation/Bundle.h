@@ -13,6 +13,7 @@ namespace platform {
 // <language>.lproj/Localizable.strings tables.
 class Bundle {
 public:
+    // The live run's bundle.
     static Bundle& mainBundle();
 
     // Points the main bundle at a folder; the strings table is chosen again on next lookup.

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/foundation/Bundle.h"
+#include "platform/foundation/Run.h"
 
 namespace platform {
 
@@ -30,10 +31,14 @@ bool readPngSize(const std::string& path, int& width, int& height) {
 }
 
 namespace {
-std::map<std::string, std::shared_ptr<const Image>> cache;
-}
+// The run's pictures by name; no picture for a name that has none.
+struct ImageCache {
+    std::map<std::string, std::shared_ptr<const Image>> byName;
+};
+}  // namespace
 
 ImageRef ImageRef::imageNamed(const std::string& name) {
+    auto& cache = Run::current().part<ImageCache>().byName;
     auto found = cache.find(name);
     if (found != cache.end()) return {name, found->second};
     std::shared_ptr<const Image> image;
@@ -44,7 +49,5 @@ ImageRef ImageRef::imageNamed(const std::string& name) {
     cache.emplace(name, image);
     return {name, image};
 }
-
-void clearImageCache() { cache.clear(); }
 
 }  // namespace platform

@@ -35,6 +35,4 @@ struct ImageRef {
 // Reads width and height from a PNG header; false when the file is no PNG.
 bool readPngSize(const std::string& path, int& width, int& height);
 
-void clearImageCache();
-
 }  // namespace platform

@@ -3,19 +3,17 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <mutex>
+
+#include "platform/foundation/Run.h"
 
 namespace platform {
 namespace {
 
-std::mutex logMutex;
-std::vector<std::string> messages;
-bool echo = true;
-
-std::string prefix() {
+std::string prefix(const std::string& programName) {
     using namespace std::chrono;
     auto now = system_clock::now();
     std::time_t seconds = system_clock::to_time_t(now);
@@ -24,32 +22,37 @@ std::string prefix() {
     localtime_r(&seconds, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
-    char line[96];
-    std::snprintf(line, sizeof line, "%s.%03d cubora-guide[%d:%ld] ", stamp, static_cast<int>(millis),
-                  static_cast<int>(getpid()), static_cast<long>(syscall(SYS_gettid)));
-    return line;
+    char time[48];
+    std::snprintf(time, sizeof time, "%s.%03d ", stamp, static_cast<int>(millis));
+    char ids[48];
+    std::snprintf(ids, sizeof ids, "[%d:%ld] ", static_cast<int>(getpid()), static_cast<long>(syscall(SYS_gettid)));
+    return time + programName + ids;
+}
+
+void writeLine(const std::string& programName, std::string_view message) {
+    std::string line = prefix(programName);
+    line.append(message);
+    line.push_back('\n');
+    std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
 }  // namespace
 
+Log::Log(std::string programName) : programName_(std::move(programName)) {}
+
+void Log::write(std::string_view message) {
+    std::lock_guard lock(mutex_);
+    messages_.emplace_back(message);
+    if (echo_) writeLine(programName_, message);
+}
+
 void log(std::string_view message) {
-    std::lock_guard lock(logMutex);
-    messages.emplace_back(message);
-    if (echo) {
-        std::string line = prefix();
-        line.append(message);
-        line.push_back('\n');
-        std::fwrite(line.data(), 1, line.size(), stderr);
-    }
+    if (Run* run = Run::live())
+        run->log().write(message);
+    else
+        writeLine(program_invocation_short_name, message);
 }
 
-const std::vector<std::string>& loggedMessages() { return messages; }
-
-void clearLoggedMessages() {
-    std::lock_guard lock(logMutex);
-    messages.clear();
-}
-
-void setLogEcho(bool on) { echo = on; }
+const std::vector<std::string>& loggedMessages() { return Run::current().log().messages(); }
 
 }  // namespace platform

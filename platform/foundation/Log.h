@@ -1,20 +1,35 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace platform {
 
-// One line per call on standard error, "2026-12-18 22:57:09.123 cubora-guide[pid:tid] message".
-// The message is written as it is: it is never a format.
+// A run's log: one line per message on standard error, in the form
+// "2026-12-18 22:57:09.123 program-name[pid:tid] message", and the messages kept, oldest first,
+// without the prefix. The message is written as it is: it is never a format.
+class Log {
+public:
+    explicit Log(std::string programName);
+
+    void write(std::string_view message);
+    const std::vector<std::string>& messages() const { return messages_; }
+    // Tests may silence standard error; messages are still kept.
+    void setEcho(bool echo) { echo_ = echo; }
+
+private:
+    std::string programName_;
+    std::mutex mutex_;
+    std::vector<std::string> messages_;
+    bool echo_ = true;
+};
+
+// Writes to the live run's log; without a live run, only to standard error.
 void log(std::string_view message);
 
-// Messages of this run, oldest first, without the prefix.
+// Messages of the live run, oldest first, without the prefix.
 const std::vector<std::string>& loggedMessages();
-void clearLoggedMessages();
-
-// Tests may silence standard error; messages are still recorded.
-void setLogEcho(bool echo);
 
 }  // namespace platform

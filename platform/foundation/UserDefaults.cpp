@@ -2,12 +2,11 @@
 
 #include <cstdlib>
 
+#include "platform/foundation/Run.h"
+
 namespace platform {
 
-UserDefaults& UserDefaults::standardUserDefaults() {
-    static UserDefaults defaults;
-    return defaults;
-}
+UserDefaults& UserDefaults::standardUserDefaults() { return Run::current().userDefaults(); }
 
 const UserDefaults::Value* UserDefaults::objectForKey(const std::string& key) const {
     auto found = values_.find(key);

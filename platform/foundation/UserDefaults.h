@@ -13,6 +13,7 @@ class UserDefaults {
 public:
     using Value = std::variant<std::string, std::vector<std::string>>;
 
+    // The live run's defaults.
     static UserDefaults& standardUserDefaults();
 
     const Value* objectForKey(const std::string& key) const;

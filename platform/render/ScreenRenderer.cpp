@@ -6,29 +6,29 @@
 #include <cmath>
 
 #include "platform/foundation/Bundle.h"
+#include "platform/foundation/Run.h"
 #include "platform/render/FontLibraryLeaks.h"
 #include "platform/render/Paint.h"
 #include "platform/render/PngFile.h"
-#include "platform/views/Application.h"
 #include "platform/views/TextMetrics.h"
 #include "platform/views/View.h"
 
 namespace platform::render {
 
 ScreenRenderer::ScreenRenderer(const std::filesystem::path& bundleFolder)
-    : bundleFolder_(bundleFolder), fonts_(bundleFolder / "fonts.conf") {}
+    : bundleFolder_(bundleFolder),
+      fonts_(bundleFolder / "fonts.conf"),
+      scratch_(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1)),
+      measuring_(cairo_create(scratch_)) {}
+
+ScreenRenderer::~ScreenRenderer() {
+    cairo_destroy(measuring_);
+    cairo_surface_destroy(scratch_);
+}
 
 ScreenRenderer& ScreenRenderer::forThisRun() {
-    static std::unique_ptr<ScreenRenderer> renderer;
-    static unsigned long run = 0;
-    const std::filesystem::path folder = Bundle::mainBundle().folder();
-    if (!renderer || renderer->bundleFolder() != folder) {
-        renderer = std::make_unique<ScreenRenderer>(folder);
-    } else if (run != Application::sharedApplication().runNumber()) {
-        renderer->pictures_.clear();
-    }
-    run = Application::sharedApplication().runNumber();
-    return *renderer;
+    return Run::current().part<ScreenRenderer>(
+        [] { return std::make_unique<ScreenRenderer>(Bundle::mainBundle().folder()); });
 }
 
 void ScreenRenderer::renderInto(cairo_surface_t* target, View& window, double scale) {
@@ -51,27 +51,36 @@ bool ScreenRenderer::writePng(View& window, double scale, const std::filesystem:
     return written;
 }
 
+namespace {
+
+TextStyle styleOf(const Font& font) {
+    TextStyle style;
+    style.fontName = font.name;
+    style.size = font.size;
+    return style;
+}
+
+}  // namespace
+
+// Measures on a context without scale; metrics are unhinted, so they hold at every scale.
+double ScreenRenderer::heightOf(const std::string& text, const Font& font, double width) {
+    return wrappedHeight(measuring_, fonts_, text, styleOf(font), width);
+}
+
+double ScreenRenderer::widthOf(const std::string& text, const Font& font) {
+    return textWidth(measuring_, fonts_, text, styleOf(font));
+}
+
 void installTextMetrics() {
-    // Measures on a context without scale; metrics are unhinted, so they hold at every scale.
-    static cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
-    static cairo_t* cr = cairo_create(scratch);
-    const auto styleOf = [](const Font& font) {
-        TextStyle style;
-        style.fontName = font.name;
-        style.size = font.size;
-        return style;
-    };
-    TextMetrics::install(
-        [styleOf](const std::string& text, const Font& font, double width) {
-            return wrappedHeight(cr, ScreenRenderer::forThisRun().fonts(), text, styleOf(font), width);
-        },
-        [styleOf](const std::string& text, const Font& font, double) {
-            return textWidth(cr, ScreenRenderer::forThisRun().fonts(), text, styleOf(font));
-        });
+    TextMetrics::install([](const std::string& text, const Font& font,
+                            double width) { return ScreenRenderer::forThisRun().heightOf(text, font, width); },
+                         [](const std::string& text, const Font& font, double) {
+                             return ScreenRenderer::forThisRun().widthOf(text, font);
+                         });
 }
 
 }  // namespace platform::render
 
 // Fontconfig and pango keep their font caches for the whole process, where the leak checker of
 // sanitized builds cannot trace them; their caches are not this program's leaks.
-extern "C" const char* __lsan_default_suppressions() { return CUBORA_FONT_LIBRARY_LEAKS; }
+extern "C" const char* __lsan_default_suppressions() { return PLATFORM_FONT_LIBRARY_LEAKS; }

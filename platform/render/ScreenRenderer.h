@@ -1,6 +1,6 @@
 #pragma once
 // Draws a window's view tree: fonts through the bundle's fontconfig file, pictures decoded once
-// per run, a size in points drawn as that many pixels at scale 1.
+// per run, a size in points drawn as that many pixels at scale 1. Each run has its own renderer.
 
 #include <filesystem>
 #include <memory>
@@ -11,10 +11,12 @@
 #include "platform/render/ViewPainter.h"
 
 typedef struct _cairo_surface cairo_surface_t;
+typedef struct _cairo cairo_t;
 
 namespace platform {
 class View;
-}
+struct Font;
+}  // namespace platform
 
 namespace platform::render {
 
@@ -24,9 +26,11 @@ public:
     static constexpr double screenHeight = 480;
 
     explicit ScreenRenderer(const std::filesystem::path& bundleFolder);
+    ~ScreenRenderer();
+    ScreenRenderer(const ScreenRenderer&) = delete;
+    ScreenRenderer& operator=(const ScreenRenderer&) = delete;
 
-    // The renderer of the running program: its fonts follow the main bundle's folder, its
-    // pictures are decoded afresh for each run.
+    // The live run's renderer, made on first use with the main bundle's folder.
     static ScreenRenderer& forThisRun();
 
     // Paints the screen into an image surface of (320 x 480) * scale pixels.
@@ -39,14 +43,21 @@ public:
     ViewPainter& painter() { return painter_; }
     const std::filesystem::path& bundleFolder() const { return bundleFolder_; }
 
+    // Text layout measures with these fonts, the same at every scale.
+    double heightOf(const std::string& text, const Font& font, double width);
+    double widthOf(const std::string& text, const Font& font);
+
 private:
     std::filesystem::path bundleFolder_;
     FontSet fonts_;
     PictureCache pictures_;
     ViewPainter painter_;
+    cairo_surface_t* scratch_;  // what measuring_ draws on: nothing is drawn
+    cairo_t* measuring_;
 };
 
-// Makes text layout (text view heights, bar button widths) measure with the renderer's fonts.
+// Makes the live run's text layout (text view heights, bar button widths) measure with its
+// renderer's fonts.
 void installTextMetrics();
 
 }  // namespace platform::render

@@ -3,22 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/foundation/Run.h"
 #include "platform/services/ExternalCommand.h"
 
 namespace platform {
 
-ServiceRecord& ServiceRecord::shared() {
-    static ServiceRecord record;
-    return record;
-}
-
-void ServiceRecord::reset() {
-    soundsPlayed = 0;
-    openedURLs.clear();
-    refusedURLs.clear();
-    webRequests.clear();
-    sentMails.clear();
-}
+ServiceRecord& ServiceRecord::shared() { return Run::current().part<ServiceRecord>(); }
 
 void ServiceRecord::playSound(const std::string& path) {
     ++soundsPlayed;

@@ -26,8 +26,8 @@ public:
         std::function<std::optional<std::string>(const Mail& mail)> sendMail;
     };
 
+    // The live run's record.
     static ServiceRecord& shared();
-    void reset();
     void installBackend(Backend backend) { backend_ = std::move(backend); }
     Backend& backend() { return backend_; }
 

@@ -4,13 +4,19 @@
 #include <fstream>
 #include <map>
 
+#include "platform/foundation/Run.h"
 #include "platform/services/ServiceRecord.h"
 
 namespace platform {
 namespace {
 
-std::map<SystemSoundID, std::string> sounds;
-SystemSoundID nextSound = 1;
+// The run's sounds: the file of each id made.
+struct SoundTable {
+    std::map<SystemSoundID, std::string> files;
+    SystemSoundID next = 1;
+};
+
+SoundTable& table() { return Run::current().part<SoundTable>(); }
 
 bool isWave(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -24,18 +30,18 @@ bool isWave(const std::string& path) {
 std::optional<SystemSoundID> AudioServices::createSystemSoundID(const std::string& url) {
     std::string path = url.rfind("file://", 0) == 0 ? url.substr(7) : url;
     if (!isWave(path)) return std::nullopt;
-    SystemSoundID id = nextSound++;
-    sounds[id] = path;
+    SoundTable& sounds = table();
+    SystemSoundID id = sounds.next++;
+    sounds.files[id] = path;
     return id;
 }
 
 void AudioServices::playSystemSound(SystemSoundID sound) {
-    auto found = sounds.find(sound);
-    if (found != sounds.end()) ServiceRecord::shared().playSound(found->second);
+    const auto& files = table().files;
+    auto found = files.find(sound);
+    if (found != files.end()) ServiceRecord::shared().playSound(found->second);
 }
 
-void AudioServices::disposeSystemSoundID(SystemSoundID sound) { sounds.erase(sound); }
-
-void AudioServices::reset() { sounds.clear(); }
+void AudioServices::disposeSystemSoundID(SystemSoundID sound) { table().files.erase(sound); }
 
 }  // namespace platform

@@ -13,17 +13,17 @@ namespace platform {
 
 namespace {
 
-int fail(const std::string& message, int status) {
-    std::cerr << "cubora-guide: " << message << '\n';
+int fail(const shell::Program& program, const std::string& message, int status) {
+    std::cerr << program.name << ": " << message << '\n';
     return status;
 }
 
 }  // namespace
 
-int UIApplicationMain(int argc, char** argv, const std::optional<std::string>&, const std::string& delegateClassName) {
+int UIApplicationMain(int argc, char** argv, const std::optional<std::string>&, const shell::Program& program) {
     shell::Options options;
-    CLI::App cli{"Cubora guide"};
-    cli.name("cubora-guide");
+    CLI::App cli{program.description};
+    cli.name(program.name);
     std::string canSendMail;
     double scale = 2;
     cli.add_flag("--headless", options.headless, "run without a window, for scripts and tests");
@@ -46,7 +46,7 @@ int UIApplicationMain(int argc, char** argv, const std::optional<std::string>&, 
     std::string text;
     if (options.scriptFile) {
         std::ifstream in(*options.scriptFile, std::ios::binary);
-        if (!in) return fail("cannot read the script " + *options.scriptFile, 2);
+        if (!in) return fail(program, "cannot read the script " + *options.scriptFile, 2);
         std::stringstream buffer;
         buffer << in.rdbuf();
         text = buffer.str();
@@ -55,15 +55,15 @@ int UIApplicationMain(int argc, char** argv, const std::optional<std::string>&, 
     }
 
     try {
-        shell::Session session(options, delegateClassName);
-        if (!session.launched()) return fail("the application did not finish launching", 1);
+        shell::Session session(options, program);
+        if (!session.launched()) return fail(program, "the application did not finish launching", 1);
         if (!text.empty()) session.run(text);
         if (!options.headless) return shell::runWindow(session);
         return 0;
     } catch (const shell::ScriptError& error) {
-        return fail(error.what(), 2);
+        return fail(program, error.what(), 2);
     } catch (const std::exception& error) {
-        return fail(error.what(), 1);
+        return fail(program, error.what(), 1);
     }
 }
 

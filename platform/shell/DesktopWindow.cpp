@@ -42,7 +42,8 @@ DesktopWindow::DesktopWindow(Session& session) : session_(session), scale_(sessi
     startVideo();
     const int width = int(std::lround(render::ScreenRenderer::screenWidth * scale_));
     const int height = int(std::lround(render::ScreenRenderer::screenHeight * scale_));
-    window_ = SDL_CreateWindow("Cubora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
+    window_ = SDL_CreateWindow(session.program().windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               width, height, 0);
     if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_)
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);

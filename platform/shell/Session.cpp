@@ -5,13 +5,11 @@
 #include <filesystem>
 
 #include "platform/foundation/Bundle.h"
-#include "platform/foundation/Image.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/render/ScreenRenderer.h"
 #include "platform/services/DesktopServices.h"
 #include "platform/services/ServiceRecord.h"
-#include "platform/services/SystemSound.h"
 #include "platform/shell/Dump.h"
 #include "platform/shell/Script.h"
 #include "platform/views/AlertView.h"
@@ -31,32 +29,25 @@ bool isReadableFolder(const std::string& path) {
 
 }  // namespace
 
-Session::Session(const Options& options, const std::string& delegateClassName) : options_(options) {
-    clearLoggedMessages();
-    setLogEcho(options.echoLog);
+Session::Session(const Options& options, const Program& program)
+    : options_(options), program_(program), run_(program.name) {
+    run_.log().setEcho(options.echoLog);
     ServiceRecord& services = ServiceRecord::shared();
-    services.reset();
     services.setCanSendMail(options.canSendMail);
     services.installBackend(options.headless ? ServiceRecord::Backend{} : desktopBackend());
-    AudioServices::reset();
-    clearImageCache();
-    AnimationClock::shared().reset();
-    auto& defaults = UserDefaults::standardUserDefaults();
-    defaults.reset();
+    auto& defaults = run_.userDefaults();
     auto languages = options.languages ? languagesFromList(*options.languages) : languagesFromEnvironment();
     if (languages) defaults.setObject("AppleLanguages", *languages);
     std::string bundle = options.bundle ? *options.bundle : executableFolder() + "/bundle";
-    Bundle::mainBundle().configure(bundle);
+    run_.bundle().configure(bundle);
     if (!isReadableFolder(bundle))
         log("The bundle folder " + bundle +
             " is missing or unreadable: the guide runs without its pictures, sound and translations");
     render::installTextMetrics();
 
     Application& application = Application::sharedApplication();
-    application.beginRun();
-    application.setKeyWindow(nullptr);
-    auto delegate = ApplicationDelegateRegistry::make(delegateClassName);
-    if (!delegate) throw std::runtime_error("no application delegate class named " + delegateClassName);
+    auto delegate = ApplicationDelegateRegistry::make(program.delegateClassName);
+    if (!delegate) throw std::runtime_error("no application delegate class named " + program.delegateClassName);
     ApplicationDelegate* raw = delegate.get();
     application.setDelegate(std::move(delegate));
     launched_ = raw->applicationDidFinishLaunchingWithOptions(application, LaunchOptions{});
@@ -65,6 +56,7 @@ Session::Session(const Options& options, const std::string& delegateClassName) :
 Session::~Session() {
     Application& application = Application::sharedApplication();
     if (application.delegate()) application.delegate()->applicationWillTerminate(application);
+    // Animations hold the views they move: they end before the program's screens go.
     AnimationClock::shared().reset();
     application.setDelegate(nullptr);
     application.setKeyWindow(nullptr);

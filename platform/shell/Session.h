@@ -7,6 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/foundation/Run.h"
+#include "platform/shell/Program.h"
+
 namespace platform {
 class AlertView;
 class Window;
@@ -37,16 +40,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// One run of the program: resets the platform's state, launches the delegate class, and tears
-// everything down when destroyed. Tests make several in one process.
+// One run of the program: makes the run that holds the platform's state, launches the program's
+// delegate class, and tears everything down when destroyed, the run last. Tests make several
+// in one process, one after the other.
 class Session {
 public:
-    explicit Session(const Options& options, const std::string& delegateClassName = "Cubora_PravelAppDelegate");
+    Session(const Options& options, const Program& program);
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
     const Options& options() const { return options_; }
+    const Program& program() const { return program_; }
     bool launched() const { return launched_; }
 
     Window* window() const;
@@ -65,6 +70,8 @@ public:
 
 private:
     Options options_;
+    Program program_;
+    Run run_;
     bool launched_ = false;
 };
 

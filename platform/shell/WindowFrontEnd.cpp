@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/shell/DesktopWindow.h"
+#include "platform/shell/Session.h"
 
 namespace platform::shell {
 
@@ -12,7 +13,8 @@ int runWindow(Session& session) {
         DesktopWindow window(session);
         window.run();
     } catch (const std::runtime_error& error) {
-        std::fprintf(stderr, "cubora-guide: %s; run it with --headless to use it without a window\n", error.what());
+        std::fprintf(stderr, "%s: %s; run it with --headless to use it without a window\n",
+                     session.program().name.c_str(), error.what());
         return 1;
     }
     return 0;

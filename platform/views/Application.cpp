@@ -1,5 +1,6 @@
 #include "platform/views/Application.h"
 
+#include "platform/foundation/Run.h"
 #include "platform/services/ServiceRecord.h"
 
 namespace platform {
@@ -22,10 +23,7 @@ std::unique_ptr<ApplicationDelegate> ApplicationDelegateRegistry::make(const std
     return found->second();
 }
 
-Application& Application::sharedApplication() {
-    static Application application;
-    return application;
-}
+Application& Application::sharedApplication() { return Run::current().part<Application>(); }
 
 bool Application::openURL(const std::string& url) { return ServiceRecord::shared().openURL(url); }
 

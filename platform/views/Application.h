@@ -31,6 +31,7 @@ public:
 // The running application: its delegate, its key window, and the services it hands addresses to.
 class Application {
 public:
+    // The live run's application.
     static Application& sharedApplication();
 
     ApplicationDelegate* delegate() const { return delegate_.get(); }
@@ -42,14 +43,9 @@ public:
     // was handed over.
     bool openURL(const std::string& url);
 
-    // Counts the runs of this process (tests launch several); caches made for one run compare it.
-    unsigned long runNumber() const { return runNumber_; }
-    void beginRun() { ++runNumber_; }
-
 private:
     std::unique_ptr<ApplicationDelegate> delegate_;
     Window* keyWindow_ = nullptr;
-    unsigned long runNumber_ = 0;
 };
 
 }  // namespace platform

@@ -2,11 +2,18 @@
 
 #include <cmath>
 
+#include "platform/foundation/Run.h"
+
 namespace platform {
 namespace {
 
-TextMetrics::Measure heightMeasure;
-TextMetrics::Measure widthMeasure;
+// What the run measures with; nothing installed means the estimate.
+struct InstalledMeasures {
+    TextMetrics::Measure height;
+    TextMetrics::Measure width;
+};
+
+InstalledMeasures& installed() { return Run::current().part<InstalledMeasures>(); }
 
 size_t characters(const std::string& text) {
     size_t count = 0;
@@ -18,7 +25,7 @@ size_t characters(const std::string& text) {
 }  // namespace
 
 double TextMetrics::heightOf(const std::string& text, const Font& font, double width) {
-    if (heightMeasure) return heightMeasure(text, font, width);
+    if (const auto& measure = installed().height) return measure(text, font, width);
     double lines = 0;
     size_t start = 0;
     for (;;) {
@@ -33,13 +40,10 @@ double TextMetrics::heightOf(const std::string& text, const Font& font, double w
 }
 
 double TextMetrics::widthOf(const std::string& text, const Font& font) {
-    if (widthMeasure) return widthMeasure(text, font, 0);
+    if (const auto& measure = installed().width) return measure(text, font, 0);
     return characters(text) * font.size * 0.55;
 }
 
-void TextMetrics::install(Measure height, Measure width) {
-    heightMeasure = std::move(height);
-    widthMeasure = std::move(width);
-}
+void TextMetrics::install(Measure height, Measure width) { installed() = {std::move(height), std::move(width)}; }
 
 }  // namespace platform

@@ -16,6 +16,7 @@ struct TextMetrics {
     static double heightOf(const std::string& text, const Font& font, double width);
     // Width of the text on one line.
     static double widthOf(const std::string& text, const Font& font);
+    // For the live run.
     static void install(Measure height, Measure width);
 };
 

@@ -57,4 +57,4 @@ int main(int argc, char** argv) {
 }
 
 // The font libraries' caches live as long as the process (see FontLibraryLeaks.h).
-extern "C" const char* __lsan_default_suppressions() { return CUBORA_FONT_LIBRARY_LEAKS; }
+extern "C" const char* __lsan_default_suppressions() { return PLATFORM_FONT_LIBRARY_LEAKS; }
