@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "app/ContactViewController.h"
+#include "app/IndexScreens.h"
 #include "app/WebPages.h"
-#include "lists/IndexScreens.h"
 #include "platform/render/ScreenRenderer.h"
 #include "platform/shell/Session.h"
 #include "platform/views/NavigationController.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "GuideHarness.h"
-#include "lists/IndexScreens.h"
+#include "app/IndexScreens.h"
 #include "platform/views/NavigationController.h"
 
 using testing_support::launchGuide;
@@ -18,7 +18,7 @@ namespace {
 // Every item page, from the catalogue table.
 std::set<std::string> itemPageClasses() {
     std::set<std::string> classes;
-#define ITEM_PAGE(Stem, ...) classes.insert(#Stem "ViewController");
+#define ITEM_PAGE_ROW(Stem, ...) classes.insert(#Stem "ViewController");
 #include "items/ItemPages.def"
     return classes;
 }
