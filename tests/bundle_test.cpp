@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "ClickSound.h"
+#include "GuideHarness.h"
 #include "Manifest.h"
 #include "platform/foundation/Image.h"
 #include "platform/foundation/StringsFile.h"
@@ -63,7 +64,8 @@ TEST(Manifest, MalformedLinesAreReportedWithFileAndLine) {
         {"a.png | 10 | 10 | recipe | A\na.png | 10 | 10 | drop | B\n", ":2: 'a.png' listed twice"},
         {"a.png | 10 | 10 | recipe |\n", ":1: empty label"},
     };
-    const fs::path file = fs::temp_directory_path() / ("manifest-test-" + std::to_string(::getpid()));
+    const testing_support::TemporaryFolder folder("manifest-test");
+    const fs::path file = folder.path() / "pictures.manifest";
     for (const auto& c : cases) {
         std::ofstream(file) << c.text;
         try {
@@ -73,7 +75,6 @@ TEST(Manifest, MalformedLinesAreReportedWithFileAndLine) {
             EXPECT_NE(std::string(e.what()).find(file.string() + c.reason), std::string::npos) << e.what();
         }
     }
-    fs::remove(file);
 }
 
 }  // namespace
