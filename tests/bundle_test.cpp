@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
+#include <string>
 
 #include <unistd.h>
 
@@ -26,16 +28,23 @@ std::string readAll(const fs::path& file) {
     return text.str();
 }
 
-TEST(Bundle, HasEveryManifestPictureAtItsSize) {
+TEST(Bundle, HoldsExactlyTheManifestPicturesAtTheirSizes) {
     const auto pictures = bundle_tool::readManifest(CUBORA_MANIFEST);
     EXPECT_EQ(pictures.size(), 256u);
+    std::set<std::string> listed;
     for (const auto& picture : pictures) {
         SCOPED_TRACE(picture.fileName);
+        listed.insert(picture.fileName);
         int width = 0, height = 0;
         ASSERT_TRUE(platform::readPngSize((fs::path(CUBORA_BUNDLE_DIR) / picture.fileName).string(), width, height));
         EXPECT_EQ(width, picture.width);
         EXPECT_EQ(height, picture.height);
     }
+    // A picture whose row left the manifest leaves the bundle too.
+    std::set<std::string> held;
+    for (const auto& entry : fs::directory_iterator(CUBORA_BUNDLE_DIR))
+        if (entry.path().extension() == ".png") held.insert(entry.path().filename().string());
+    EXPECT_EQ(held, listed);
 }
 
 TEST(Bundle, StringsTablesParseAndTheClickIsAWave) {
