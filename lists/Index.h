@@ -49,14 +49,13 @@ struct Index {
     const IndexEntry* rowAt(std::int32_t section, std::int32_t row) const;
 };
 
-// An index of the table `entries`, checked where it is compiled: the table begins with a section,
-// every section has rows and every row opens a page.
+// An index of the table `entries`, checked where it is compiled: the table begins with a section
+// and every section has rows.
 consteval Index makeIndex(IndexSettings settings, std::span<const IndexEntry> entries) {
     if (entries.empty() || entries.front().kind != IndexEntry::Kind::Section) throw "an index begins with a section";
     for (size_t i = 0; i < entries.size(); ++i) {
         const bool lastOfSection = i + 1 == entries.size() || entries[i + 1].kind == IndexEntry::Kind::Section;
         if (entries[i].kind == IndexEntry::Kind::Section && lastOfSection) throw "every section of an index has rows";
-        if (entries[i].kind == IndexEntry::Kind::Row && !entries[i].opens) throw "every row of an index opens a page";
     }
     return {settings, entries};
 }
