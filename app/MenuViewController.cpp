@@ -1,9 +1,9 @@
 #include "app/MenuViewController.h"
 
+#include "app/IndexScreens.h"
 #include "app/InformationsViewController.h"
 #include "app/Language.h"
 #include "app/MenunextViewController.h"
-#include "lists/IndexScreens.h"
 #include "platform/foundation/Log.h"
 #include "ui/Builders.h"
 #include "ui/Shared.h"

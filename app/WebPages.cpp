@@ -2,7 +2,5 @@
 
 #include "app/BuildSettings.h"
 
-#define WEB_PAGE(Stem, Title, TitleLookedUp, BarTitle, BuilderOrder, Address)                            \
-    CUBORA_FAMILY_PAGE_PAIR_DEFINITION(Stem, web_pages::controllerTitle(Title, TitleLookedUp), BarTitle, \
-                                       web_pages::Order::BuilderOrder, Address)
+#define WEB_PAGE_ROW(Stem, ...) CUBORA_PAGE_PAIR_DEFINITION(Stem, app::WebPageRow, __VA_ARGS__)
 #include "app/WebPages.def"

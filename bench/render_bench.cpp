@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "app/GuideProgram.h"
+#include "LaunchGuide.h"
 #include "platform/render/ScreenRenderer.h"
 #include "platform/shell/Session.h"
 #include "platform/views/NavigationController.h"
@@ -23,14 +23,7 @@ extern char** environ;
 
 namespace {
 
-std::unique_ptr<platform::shell::Session> launch() {
-    platform::shell::Options options;
-    options.headless = true;
-    options.languages = "fr";
-    options.bundle = CUBORA_BUNDLE_DIR;
-    options.echoLog = false;
-    return std::make_unique<platform::shell::Session>(options, guideProgram());
-}
+using bench_support::launchGuide;
 
 // Start, build the main menu, render at scale 2, write the PNG, exit.
 void BM_LaunchToFirstFrame(benchmark::State& state) {
@@ -79,13 +72,13 @@ void renderFrames(benchmark::State& state, platform::shell::Session& session, pl
 }
 
 void BM_RenderMainMenu(benchmark::State& state) {
-    auto session = launch();
+    auto session = launchGuide();
     renderFrames(state, *session, nullptr);
 }
 BENCHMARK(BM_RenderMainMenu)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 void BM_RenderCraftIndexScrolling(benchmark::State& state) {
-    auto session = launch();
+    auto session = launchGuide();
     session->run("press craftAction; wait 0");
     platform::ScrollView* table = nullptr;
     for (platform::View* v : session->navigationController()->topViewController()->view()->subviews())

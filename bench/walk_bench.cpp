@@ -12,10 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "GuideWalk.h"
+#include "LaunchGuide.h"
 #include "app/ContactViewController.h"
-#include "app/GuideProgram.h"
+#include "app/IndexScreens.h"
 #include "app/WebPages.h"
-#include "lists/IndexScreens.h"
 #include "platform/render/ScreenRenderer.h"
 #include "platform/shell/Session.h"
 #include "platform/views/NavigationController.h"
@@ -23,17 +24,8 @@
 
 namespace {
 
-using json = nlohmann::ordered_json;
+using bench_support::launchGuide;
 using platform::shell::Session;
-
-std::unique_ptr<Session> launch() {
-    platform::shell::Options options;
-    options.headless = true;
-    options.languages = "fr";
-    options.bundle = CUBORA_BUNDLE_DIR;
-    options.echoLog = false;
-    return std::make_unique<Session>(options, guideProgram());
-}
 
 // How to reach a screen from the menu: the commands before the last, and the last, which opens it.
 struct Road {
@@ -42,52 +34,15 @@ struct Road {
     std::function<void(Session&)> push;  // for the screens no command reaches
 };
 
-void collect(const json& element, std::vector<std::string>& commands) {
-    if (element.value("kind", "") == "Button" && element["action"].is_string())
-        commands.push_back("press " + element["action"].get<std::string>());
-    if (element.value("kind", "") == "TableView") {
-        const auto& sections = element["sections"];
-        for (size_t s = 0; s < sections.size(); ++s)
-            for (size_t r = 0; r < sections[s]["rows"].size(); ++r)
-                commands.push_back("row " + std::to_string(s) + " " + std::to_string(r));
-    }
-    if (element.contains("subviews"))
-        for (const auto& child : element["subviews"]) collect(child, commands);
-}
-
-// Every screen that a push opens, by class, with the road to it; `render` draws each one once.
-void discover(Session& guide, std::vector<std::string>& road, std::map<std::string, Road>& roads,
-              const std::function<void()>& render) {
-    json here = guide.dump();
-    std::vector<std::string> commands;
-    collect(here["top"], commands);
-    if (here["navigation"]["bar"]["right"].is_string()) commands.push_back("bar right");
-    size_t height = here["navigation"]["stack"].size();
-    for (const auto& command : commands) {
-        guide.run(command + "; wait 0");
-        platform::NavigationController* nav = guide.navigationController();
-        if (nav->viewControllers().size() > height) {
-            std::string cls(nav->topViewController()->view()->className());
-            if (render) render();
-            if (!roads.count(cls)) {
-                roads[cls] = Road{road, command, {}};
-                road.push_back(command);
-                discover(guide, road, roads, render);
-                road.pop_back();
-            }
-            guide.run("back; wait 0");
-        }
-        if (platform::ViewController* modal = guide.modalController())
-            guide.run(modal->className() == "TweetComposeViewController" ? "tweet cancel; wait 0"
-                                                                         : "mail cancelled; wait 0");
-    }
-}
-
 std::map<std::string, Road> allRoads() {
-    auto guide = launch();
-    std::vector<std::string> road;
+    auto guide = launchGuide();
     std::map<std::string, Road> roads;
-    discover(*guide, road, roads, {});
+    for (auto& [cls, commands] : testing_support::walkGuide(*guide)) {
+        if (commands.empty()) continue;  // the menu, where every benchmark starts
+        std::string opens = commands.back();
+        commands.pop_back();
+        roads[cls] = Road{commands, opens, {}};
+    }
     auto pushed = [](auto make) {
         return [make](Session& s) { s.navigationController()->pushViewController(make(), true); };
     };
@@ -102,7 +57,7 @@ std::map<std::string, Road> allRoads() {
 
 // Push the screen (its controller builds it), render it at scale 2, go back.
 void screen(benchmark::State& state, Road road) {
-    auto guide = launch();
+    auto guide = launchGuide();
     for (const auto& command : road.before) guide->run(command + "; wait 0");
     auto& renderer = platform::render::ScreenRenderer::forThisRun();
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 640, 960);
@@ -128,16 +83,13 @@ void screen(benchmark::State& state, Road road) {
 void BM_WalkRenderingEachScreenOnce(benchmark::State& state) {
     long peakKb = 0;
     for (auto _ : state) {
-        auto guide = launch();
+        auto guide = launchGuide();
         auto& renderer = platform::render::ScreenRenderer::forThisRun();
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 640, 960);
-        auto render = [&] { renderer.renderInto(surface, *guide->window(), 2); };
-        render();
-        std::vector<std::string> road;
-        std::map<std::string, Road> roads;
-        discover(*guide, road, roads, render);
+        auto roads =
+            testing_support::walkGuide(*guide, [&](Session&) { renderer.renderInto(surface, *guide->window(), 2); });
         cairo_surface_destroy(surface);
-        state.counters["screens"] = static_cast<double>(roads.size() + 1);
+        state.counters["screens"] = static_cast<double>(roads.size());
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         peakKb = usage.ru_maxrss;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "lists/ListIndex.h"
+#include "lists/Index.h"
 #include "lists/ListTableSource.h"
 #include "ui/PagePair.h"
 

@@ -2,7 +2,7 @@
 
 #include "lists/RecordValues.h"
 #include "platform/foundation/Image.h"
-#include "ui/Shared.h"
+#include "ui/Text.h"
 
 namespace lists {
 
@@ -11,21 +11,20 @@ using platform::TableView;
 using platform::TableViewCell;
 
 std::unique_ptr<TableView> ListTableSource::makeTableView1(const Index& index) {
-    auto table = std::make_unique<TableView>(index.tableFrame, platform::TableViewStylePlain);
+    auto table = std::make_unique<TableView>(index.settings.tableFrame, platform::TableViewStylePlain);
     table->setDataSource(this);
     table->setDelegate(this);
-    answersSectionIndex_ = index.showsSectionIndex;
+    answersSectionIndex_ = index.settings.showsSectionIndex;
     tableView1CellData.clear();
-    for (const IndexSection& section : index.sections) {
-        std::vector<CellRecord> cells;
-        for (const IndexRow& row : section.rows) {
+    for (const IndexEntry& entry : index.entries) {
+        if (entry.kind == IndexEntry::Kind::Section) {
+            tableView1CellData.push_back(
+                SectionRecord{ui::Text{entry.text, index.settings.sectionTitles}.shown(), {}, ""});
+        } else {
             CellRecord cell;
-            cell.text = index.localizedRowTexts ? ui::localizedText(row.text) : std::string(row.text);
-            cells.push_back(std::move(cell));
+            cell.text = ui::Text{entry.text, index.settings.rowTexts}.shown();
+            tableView1CellData.back().cells.push_back(std::move(cell));
         }
-        std::string title =
-            index.localizedSectionTitles ? ui::localizedText(section.title) : std::string(section.title);
-        tableView1CellData.push_back(SectionRecord{std::move(title), std::move(cells), ""});
     }
     tableView1SelectedRow = 0;
     tableView1SelectedSection = 0;

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lists/ListIndex.h"
+#include "lists/Index.h"
 #include "lists/ListRecords.h"
 #include "platform/views/TableView.h"
 

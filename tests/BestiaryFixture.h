@@ -22,9 +22,10 @@ struct CreaturePage {
 
 inline const std::vector<CreaturePage>& creaturePages() {
     static const std::vector<CreaturePage> pages = {
-#define CREATURE(Stem, Title, BarTitle, ...) \
-    {#Stem, BarTitle, [] { return std::unique_ptr<platform::ViewController>(new Stem##ViewController); }},
-#include "mobs/Creatures.def"
+#define CREATURE_PAGE_ROW(Stem, ...)                                          \
+    {#Stem, std::string(mobs::CreaturePageRow{__VA_ARGS__}.barTitle.literal), \
+     [] { return std::unique_ptr<platform::ViewController>(new Stem##ViewController); }},
+#include "mobs/CreaturePages.def"
     };
     return pages;
 }

@@ -26,19 +26,40 @@ inline void writeFileAtomically(const std::filesystem::path& path, const std::st
     std::filesystem::rename(temporary, path);
 }
 
-// A bundle folder of this test process, made afresh with the given files (path in the folder,
-// bytes).
-inline std::filesystem::path bundleWith(const std::string& name,
-                                        const std::vector<std::pair<std::string, std::string>>& files) {
-    namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("cubora-" + name + "-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    for (const auto& [file, bytes] : files) {
-        fs::create_directories((dir / file).parent_path());
-        std::ofstream(dir / file, std::ios::binary) << bytes;
+// A folder of this test process in the temporary folder, made afresh and removed with the object.
+class TemporaryFolder {
+public:
+    explicit TemporaryFolder(const std::string& name)
+        : path_(std::filesystem::temp_directory_path() / ("cubora-" + name + "-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
     }
-    return dir;
+    TemporaryFolder(TemporaryFolder&& other) noexcept : path_(std::exchange(other.path_, {})) {}
+    TemporaryFolder& operator=(TemporaryFolder&&) = delete;
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+
+    const std::filesystem::path& path() const { return path_; }
+    std::string string() const { return path_.string(); }
+    // Only a folder that is kept answers its path: a temporary one is gone by the next statement.
+    operator const std::filesystem::path&() const& { return path_; }
+    operator const std::filesystem::path&() const&& = delete;
+
+private:
+    std::filesystem::path path_;
+};
+
+// A bundle folder of this test process holding the given files (path in the folder, bytes).
+inline TemporaryFolder bundleWith(const std::string& name,
+                                  const std::vector<std::pair<std::string, std::string>>& files) {
+    TemporaryFolder folder(name);
+    for (const auto& [file, bytes] : files) {
+        std::filesystem::create_directories((folder.path() / file).parent_path());
+        std::ofstream(folder.path() / file, std::ios::binary) << bytes;
+    }
+    return folder;
 }
 
 // A small bundle of this test run: a click sound and an English strings table. Shell tests use

@@ -20,20 +20,18 @@ namespace testing_support {
 // with the fixture.
 class StringsBundle {
 public:
-    explicit StringsBundle(const std::map<std::string, std::string>& entries) {
-        // Tests run in parallel processes: the folder is this process's own.
-        static int made = 0;
-        std::string table;
-        for (const auto& [key, value] : entries) table += quoted(key) + " = " + quoted(value) + ";\n";
-        folder_ = bundleWith("strings-" + std::to_string(++made), {{"en.lproj/Localizable.strings", table}});
-    }
-    ~StringsBundle() { std::filesystem::remove_all(folder_); }
-    StringsBundle(const StringsBundle&) = delete;
-    StringsBundle& operator=(const StringsBundle&) = delete;
+    explicit StringsBundle(const std::map<std::string, std::string>& entries)
+        : folder_(
+              bundleWith("strings-" + std::to_string(++made_), {{"en.lproj/Localizable.strings", table(entries)}})) {}
 
     std::string folder() const { return folder_.string(); }
 
 private:
+    static std::string table(const std::map<std::string, std::string>& entries) {
+        std::string table;
+        for (const auto& [key, value] : entries) table += quoted(key) + " = " + quoted(value) + ";\n";
+        return table;
+    }
     static std::string quoted(const std::string& text) {
         std::string out = "\"";
         for (char c : text) {
@@ -45,7 +43,9 @@ private:
         }
         return out + "\"";
     }
-    std::filesystem::path folder_;
+    // Tests run in parallel processes, each in a folder of its own; within one, each bundle has its own.
+    static inline int made_ = 0;
+    TemporaryFolder folder_;
 };
 
 // Pushes a newly built page without animation and answers the dump of its screen.

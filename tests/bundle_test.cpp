@@ -4,11 +4,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
+#include <string>
 
 #include <unistd.h>
 
 #include "ClickSound.h"
+#include "GuideHarness.h"
 #include "Manifest.h"
 #include "TestRun.h"
 #include "platform/foundation/Image.h"
@@ -26,16 +29,23 @@ std::string readAll(const fs::path& file) {
     return text.str();
 }
 
-TEST(Bundle, HasEveryManifestPictureAtItsSize) {
+TEST(Bundle, HoldsExactlyTheManifestPicturesAtTheirSizes) {
     const auto pictures = bundle_tool::readManifest(CUBORA_MANIFEST);
     EXPECT_EQ(pictures.size(), 256u);
+    std::set<std::string> listed;
     for (const auto& picture : pictures) {
         SCOPED_TRACE(picture.fileName);
+        listed.insert(picture.fileName);
         int width = 0, height = 0;
         ASSERT_TRUE(platform::readPngSize((fs::path(CUBORA_BUNDLE_DIR) / picture.fileName).string(), width, height));
         EXPECT_EQ(width, picture.width);
         EXPECT_EQ(height, picture.height);
     }
+    // A picture whose row left the manifest leaves the bundle too.
+    std::set<std::string> held;
+    for (const auto& entry : fs::directory_iterator(CUBORA_BUNDLE_DIR))
+        if (entry.path().extension() == ".png") held.insert(entry.path().filename().string());
+    EXPECT_EQ(held, listed);
 }
 
 TEST(Bundle, StringsTablesParseAndTheClickIsAWave) {
@@ -65,7 +75,8 @@ TEST(Manifest, MalformedLinesAreReportedWithFileAndLine) {
         {"a.png | 10 | 10 | recipe | A\na.png | 10 | 10 | drop | B\n", ":2: 'a.png' listed twice"},
         {"a.png | 10 | 10 | recipe |\n", ":1: empty label"},
     };
-    const fs::path file = fs::temp_directory_path() / ("manifest-test-" + std::to_string(::getpid()));
+    const testing_support::TemporaryFolder folder("manifest-test");
+    const fs::path file = folder.path() / "pictures.manifest";
     for (const auto& c : cases) {
         std::ofstream(file) << c.text;
         try {
@@ -75,7 +86,6 @@ TEST(Manifest, MalformedLinesAreReportedWithFileAndLine) {
             EXPECT_NE(std::string(e.what()).find(file.string() + c.reason), std::string::npos) << e.what();
         }
     }
-    fs::remove(file);
 }
 
 }  // namespace

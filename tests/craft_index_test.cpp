@@ -7,7 +7,7 @@
 #include <string>
 
 #include "GuideHarness.h"
-#include "lists/IndexScreens.h"
+#include "app/IndexScreens.h"
 #include "platform/views/NavigationController.h"
 
 using testing_support::launchGuide;
@@ -18,7 +18,7 @@ namespace {
 // Every item page, from the catalogue table.
 std::set<std::string> itemPageClasses() {
     std::set<std::string> classes;
-#define ITEM_PAGE(Stem, ...) classes.insert(#Stem "ViewController");
+#define ITEM_PAGE_ROW(Stem, ...) classes.insert(#Stem "ViewController");
 #include "items/ItemPages.def"
     return classes;
 }
@@ -42,9 +42,8 @@ std::map<std::string, std::vector<std::pair<int, int>>> openEveryRow(platform::s
 }
 
 // A bundle folder holding only a strings table for `language`.
-std::string stringsBundle(const std::string& language, const std::string& table) {
-    return testing_support::bundleWith("craft-" + language, {{language + ".lproj/Localizable.strings", table}})
-        .string();
+testing_support::TemporaryFolder stringsBundle(const std::string& language, const std::string& table) {
+    return testing_support::bundleWith("craft-" + language, {{language + ".lproj/Localizable.strings", table}});
 }
 
 const char* const fixtureStrings =
@@ -179,7 +178,8 @@ TEST(CraftIndexes, PairsWithoutAnEntryPushNothing) {
 
 TEST(CraftIndexes, FrenchRowsAndBarTitleAreLookedUpEnglishRowsAreNot) {
     {
-        auto guide = launchGuide("fr", stringsBundle("fr", fixtureStrings));
+        auto strings = stringsBundle("fr", fixtureStrings);
+        auto guide = launchGuide("fr", strings.string());
         auto dump = runAndDump(*guide, "press craftAction");
         EXPECT_EQ(dump["navigation"]["bar"]["title"], "Craft");
         EXPECT_EQ(dump["top"]["subviews"][0]["items"][0], "Fabrication");
@@ -194,7 +194,8 @@ TEST(CraftIndexes, FrenchRowsAndBarTitleAreLookedUpEnglishRowsAreNot) {
         EXPECT_EQ(dump["top"]["subviews"][0]["items"][0], "Sucre");
     }
     {
-        auto guide = launchGuide("en", stringsBundle("en", fixtureStrings));
+        auto strings = stringsBundle("en", fixtureStrings);
+        auto guide = launchGuide("en", strings.string());
         auto dump = runAndDump(*guide, "press craftAction");
         EXPECT_EQ(dump["top"]["subviews"][0]["items"][0], "Fabrication");
         EXPECT_EQ(dump["top"]["subviews"][1]["sections"][1]["rows"][10]["text"], "Bow");

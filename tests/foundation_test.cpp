@@ -53,8 +53,7 @@ TEST(StringsFile, MalformedFileNamesFileAndLine) {
 }
 
 TEST(Bundle, MalformedTableIsReportedAndLookupsAnswerKeys) {
-    namespace fs = std::filesystem;
-    fs::path dir = testing_support::bundleWith(
+    auto dir = testing_support::bundleWith(
         "bundle-test", {{"en.lproj/Localizable.strings", "\"Suivant\" = \"Next\";\n\"broken\" = ;\n"}});
     testing_support::TestRun run;
     auto& defaults = platform::UserDefaults::standardUserDefaults();
@@ -64,12 +63,10 @@ TEST(Bundle, MalformedTableIsReportedAndLookupsAnswerKeys) {
     EXPECT_EQ(bundle.localizedStringForKey("Suivant", ""), "Suivant");
     ASSERT_EQ(platform::loggedMessages().size(), 1u);
     EXPECT_NE(platform::loggedMessages()[0].find("Localizable.strings:2:"), std::string::npos);
-    fs::remove_all(dir);
 }
 
 TEST(Bundle, TableOfTheFirstPreferredLanguageThatHasOne) {
-    namespace fs = std::filesystem;
-    fs::path dir =
+    auto dir =
         testing_support::bundleWith("bundle-lang", {{"en.lproj/Localizable.strings", "\"Suivant\" = \"Next\";\n"}});
     testing_support::TestRun run;
     auto& defaults = platform::UserDefaults::standardUserDefaults();
@@ -86,7 +83,6 @@ TEST(Bundle, TableOfTheFirstPreferredLanguageThatHasOne) {
         EXPECT_EQ(bundle.localizedStringForKey("Absent", ""), "Absent");
     }
     EXPECT_FALSE(bundle.pathForPicture("../en.lproj/Localizable.strings").has_value());
-    fs::remove_all(dir);
 }
 
 TEST(Languages, FromListAndEnvironment) {

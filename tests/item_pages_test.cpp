@@ -7,6 +7,8 @@
 #include <string>
 
 #include "GuideHarness.h"
+#include "items/ItemPageRow.h"
+#include "platform/foundation/StringsFile.h"
 #include "platform/views/NavigationController.h"
 #include "platform/views/TableView.h"
 
@@ -31,6 +33,12 @@ std::vector<ordered_json> everyItemPage(platform::shell::Session& guide) {
         }
     return pages;
 }
+
+// Every row of the item table, by stem.
+const std::vector<std::pair<std::string, items::ItemPageRow>> itemRows = {
+#define ITEM_PAGE_ROW(Stem, ...) {#Stem, {__VA_ARGS__}},
+#include "items/ItemPages.def"
+};
 
 const std::string bootsNote =
     "Les Bottes peuvent également êtres fabriqués en Lingots D'Argent, en Lingots D'Or et en Diamant en suivant le "
@@ -114,4 +122,21 @@ TEST(ItemPages, TitlesAreLiteralsAndTheNoteIsLookedUp) {
     EXPECT_EQ(dump["navigation"]["bar"]["title"], "Bottes");
     EXPECT_EQ(dump["top"]["subviews"][0]["items"][0], "Bottes");
     EXPECT_EQ(dump["top"]["subviews"][2]["text"], "Boots also come in iron, gold and diamond.");
+}
+
+TEST(ItemPages, EveryNoteStandsInTheFrenchTableAsItsOwnText) {
+    const std::filesystem::path file = std::filesystem::path(CUBORA_BUNDLE_DIR) / "fr.lproj" / "Localizable.strings";
+    std::ifstream in(file, std::ios::binary);
+    const platform::StringsTable french =
+        platform::parseStringsFile(std::string(std::istreambuf_iterator<char>(in), {}), file.string());
+    int notes = 0;
+    for (const auto& [stem, row] : itemRows) {
+        if (!row.note) continue;
+        ++notes;
+        EXPECT_EQ(row.note->kind, ui::Text::Kind::Localized) << stem;
+        auto entry = french.find(row.note->literal);
+        ASSERT_NE(entry, french.end()) << stem << "'s note has no entry";
+        EXPECT_EQ(entry->second, row.note->literal) << stem;
+    }
+    EXPECT_EQ(notes, 15);
 }

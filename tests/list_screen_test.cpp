@@ -24,13 +24,13 @@ public:
 class FixtureListView : public lists::ListScreenView<FixtureListViewController> {
 public:
     explicit FixtureListView(FixtureListViewController& parent, double tableHeight = 435) : ListScreenView(parent) {
-        lists::Index index{{0, 0, 320, tableHeight},
-                           true,
-                           false,
-                           false,
-                           {{"A", {{"a0", nullptr}, {"a1", nullptr}}},
-                            {"B", {{"b0", nullptr}, {"b1", nullptr}, {"b2", nullptr}, {"b3", nullptr}}}}};
-        loadTableView1(index);
+        using lists::indexSection;
+        constexpr auto row = [](std::string_view text) {
+            return lists::IndexEntry{lists::IndexEntry::Kind::Row, text};
+        };
+        static constexpr lists::IndexEntry entries[] = {indexSection("A"), row("a0"), row("a1"), indexSection("B"),
+                                                        row("b0"),         row("b1"), row("b2"), row("b3")};
+        loadTableView1(lists::Index{{.tableFrame = {0, 0, 320, tableHeight}}, entries});
     }
     TableView& table() { return *dynamic_cast<TableView*>(subviews().back()); }
 };

@@ -82,10 +82,15 @@ constexpr Pixel kScreenBackground{215, 217, 223};
 constexpr Pixel kWhite{255, 255, 255};
 constexpr Pixel kRed{255, 0, 0};
 
+// A folder of this test process for the pictures it writes; it goes when the process ends.
+const fs::path& pictureFolder() {
+    static const testing_support::TemporaryFolder folder("render-test");
+    return folder;
+}
+
 // A picture of one colour, written once for the test run.
 std::string redPicture(int width, int height) {
-    const fs::path file = fs::temp_directory_path() / ("render-test-" + std::to_string(::getpid()) + "-" +
-                                                       std::to_string(width) + "x" + std::to_string(height) + ".png");
+    const fs::path file = pictureFolder() / (std::to_string(width) + "x" + std::to_string(height) + ".png");
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(s);
     cairo_set_source_rgb(cr, 1, 0, 0);
@@ -220,14 +225,13 @@ TEST(Render, TableDrawsPinnedHeadersTheIndexStripAndTheSelection) {
 }
 
 TEST(Render, ShotWritesTheWindowAtTheChosenScale) {
-    const fs::path file = fs::temp_directory_path() / ("render-test-shot-" + std::to_string(::getpid()) + ".png");
+    const fs::path file = pictureFolder() / "shot.png";
     auto guide = testing_support::launchGuide("fr", CUBORA_BUNDLE_DIR);
     guide->run("shot " + file.string());
     int width = 0, height = 0;
     ASSERT_TRUE(platform::readPngSize(file.string(), width, height));
     EXPECT_EQ(width, 640);
     EXPECT_EQ(height, 960);
-    fs::remove(file);
     EXPECT_THROW(guide->run("shot /nonexistent-folder/x.png"), platform::shell::ScriptError);
     EXPECT_THROW(guide->run("shot"), platform::shell::ScriptError);
 }
@@ -236,8 +240,7 @@ TEST(Render, ShotWritesTheWindowAtTheChosenScale) {
 
 TEST(Render, TruncatedPictureDrawsNothing) {
     const std::string whole = redPicture(30, 30);
-    const fs::path cut =
-        fs::path(whole).replace_filename("render-test-truncated-" + std::to_string(::getpid()) + ".png");
+    const fs::path cut = pictureFolder() / "truncated.png";
     fs::copy_file(whole, cut, fs::copy_options::overwrite_existing);
     fs::resize_file(cut, 40);  // the header survives, the pixels do not
     int width = 0, height = 0;

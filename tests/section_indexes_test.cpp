@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "SectionsHarness.h"
-#include "lists/IndexScreens.h"
+#include "app/IndexScreens.h"
 
 using testing_support::launchGuide;
 using testing_support::runAndDump;
@@ -33,8 +33,8 @@ IndexCase enchantmentIndex() {
 #define INDEX_SECTION(Title) c.section();
 #define INDEX_ROW(Text, Stem) c.row(#Stem "View");
 #include "enchantments/EnchantementIndex.def"
-#define ENCHANTMENT(Stem, ...) c.catalogue.insert(#Stem "View");
-#include "enchantments/Enchantments.def"
+#define ENCHANTMENT_PAGE_ROW(Stem, ...) c.catalogue.insert(#Stem "View");
+#include "enchantments/EnchantmentPages.def"
     return c;
 }
 IndexCase potionIndex() {
@@ -42,8 +42,8 @@ IndexCase potionIndex() {
 #define INDEX_SECTION(Title) c.section();
 #define INDEX_ROW(Text, Stem) c.row(#Stem "View");
 #include "potions/PotionsIndex.def"
-#define POTION(Stem, ...) c.catalogue.insert(#Stem "View");
-#include "potions/Potions.def"
+#define POTION_PAGE_ROW(Stem, ...) c.catalogue.insert(#Stem "View");
+#include "potions/PotionPages.def"
     return c;
 }
 IndexCase guideIndex() {
@@ -51,8 +51,8 @@ IndexCase guideIndex() {
 #define INDEX_SECTION(Title) c.section();
 #define INDEX_ROW(Text, Stem) c.row(#Stem "View");
 #include "guides/GuidesIndex.def"
-#define GUIDE(Stem, ...) c.catalogue.insert(#Stem "View");
-#include "guides/Guides.def"
+#define GUIDE_PAGE_ROW(Stem, ...) c.catalogue.insert(#Stem "View");
+#include "guides/GuidePages.def"
     return c;
 }
 

@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "SectionsHarness.h"
-#include "enchantments/Enchantments.h"
-#include "guides/Guides.h"
-#include "potions/Potions.h"
+#include "enchantments/EnchantmentPages.h"
+#include "guides/GuidePages.h"
+#include "potions/PotionPages.h"
 
 using testing_support::launchGuide;
 using testing_support::showPage;
@@ -27,15 +27,19 @@ std::vector<std::string> kinds(const json& screen) {
     return out;
 }
 
-struct EnchantmentCase {
+// A page of a family's table: its view class, how to show it, and its row.
+template <class Row>
+struct PageCase {
     std::string view;
     ShowPage show;
-    std::string title, level, picture, description;
+    Row row;
 };
-const std::vector<EnchantmentCase> enchantmentPages = {
-#define ENCHANTMENT(Stem, Title, BarTitle, Level, Picture, Description) \
-    {#Stem "View", showPage<Stem##ViewController>, Title, Level, Picture, Description},
-#include "enchantments/Enchantments.def"
+std::string str(std::string_view text) { return std::string(text); }
+std::string str(const ui::Text& text) { return std::string(text.literal); }
+
+const std::vector<PageCase<enchantments::EnchantmentPageRow>> enchantmentPages = {
+#define ENCHANTMENT_PAGE_ROW(Stem, ...) {#Stem "View", showPage<Stem##ViewController>, {__VA_ARGS__}},
+#include "enchantments/EnchantmentPages.def"
 };
 
 }  // namespace
@@ -45,14 +49,14 @@ TEST(EnchantmentPage, EveryPageHasTheFiveSubviewsInOrder) {
     for (const auto& page : enchantmentPages) {
         SCOPED_TRACE(page.view);
         json dump = page.show(*guide);
-        EXPECT_EQ(dump["navigation"]["bar"]["title"], page.title);
+        EXPECT_EQ(dump["navigation"]["bar"]["title"], str(page.row.title));
         const json& top = dump["top"];
         EXPECT_EQ(top["class"], page.view);
         EXPECT_EQ(top["frame"], frame(0, 0, 320, 480));
         ASSERT_EQ(kinds(top), (std::vector<std::string>{"NavigationBar", "TextView", "Label", "Label", "ImageView"}));
         const json& s = top["subviews"];
-        EXPECT_EQ(s[0]["items"], json::array({page.title}));
-        EXPECT_EQ(s[1]["text"], page.description);
+        EXPECT_EQ(s[0]["items"], json::array({str(page.row.title)}));
+        EXPECT_EQ(s[1]["text"], str(page.row.description));
         EXPECT_EQ(s[1]["font"], json::array({"AppleGothic", 20}));
         EXPECT_EQ(s[1]["frame"], frame(0, 190.5, 320, 155.5));
         EXPECT_EQ(s[1]["textAlignment"], 1);
@@ -62,13 +66,13 @@ TEST(EnchantmentPage, EveryPageHasTheFiveSubviewsInOrder) {
         EXPECT_EQ(s[2]["textAlignment"], 0);
         EXPECT_EQ(s[2]["frame"], frame(7, 335.5, 306, 73));
         // The level label, in front of the caption's right end.
-        EXPECT_EQ(s[3]["text"], page.level);
+        EXPECT_EQ(s[3]["text"], str(page.row.maximumLevel));
         EXPECT_EQ(s[3]["font"], json::array({"Zapfino", 30}));
         EXPECT_EQ(s[3]["textColor"], json::array({1, 0.5, 0, 1}));
         EXPECT_EQ(s[3]["textAlignment"], 0);
         EXPECT_EQ(s[3]["numberOfLines"], 1);
         EXPECT_EQ(s[3]["frame"], frame(253, 344, 60, 82));
-        EXPECT_EQ(s[4]["image"], page.picture);
+        EXPECT_EQ(s[4]["image"], str(page.row.picture));
         EXPECT_EQ(s[4]["contentMode"], 1);
         EXPECT_EQ(s[4]["frame"], frame(70, 12, 180, 175.5));
     }
@@ -77,8 +81,8 @@ TEST(EnchantmentPage, EveryPageHasTheFiveSubviewsInOrder) {
 TEST(EnchantmentPage, EachPageHasItsOwnPictureAndDescription) {
     std::set<std::string> pictures, descriptions;
     for (const auto& page : enchantmentPages) {
-        pictures.insert(page.picture);
-        descriptions.insert(page.description);
+        pictures.insert(str(page.row.picture));
+        descriptions.insert(str(page.row.description));
     }
     EXPECT_EQ(enchantmentPages.size(), 21u);
     EXPECT_EQ(pictures.size(), 21u);
@@ -120,15 +124,9 @@ TEST(PotionPage, ShowsItsBarTitleAndPictureOnly) {
 
 namespace {
 
-struct GuideCase {
-    std::string view;
-    ShowPage show;
-    std::string title, barTitle, centre, left, right, text;
-};
-const std::vector<GuideCase> guidePages = {
-#define GUIDE(Stem, Title, BarTitle, Localized, Centre, Left, Right, Builders, Text) \
-    {#Stem "View", showPage<Stem##ViewController>, Title, BarTitle, Centre, Left, Right, Text},
-#include "guides/Guides.def"
+const std::vector<PageCase<guides::GuidePageRow>> guidePages = {
+#define GUIDE_PAGE_ROW(Stem, ...) {#Stem "View", showPage<Stem##ViewController>, {__VA_ARGS__}},
+#include "guides/GuidePages.def"
 };
 
 const std::vector<std::string> textInFront = {"ImageView", "NavigationBar", "View",
@@ -152,18 +150,18 @@ TEST(GuidePage, SameElementsOnEveryPageTheTextBehindOnlyOnTheTexturePackGuide) {
         json dump = page.show(*guide);
         const json& top = dump["top"];
         EXPECT_EQ(top["class"], page.view);
-        EXPECT_EQ(dump["navigation"]["bar"]["title"], page.title);
+        EXPECT_EQ(dump["navigation"]["bar"]["title"], str(page.row.title));
         EXPECT_EQ(kinds(top), page.view == "Guide_ResourcePackView" ? textBehind : textInFront);
 
         const json* centre = find(top, "ImageView", 0);
         const json* left = find(top, "ImageView", 1);
         const json* right = find(top, "ImageView", 2);
         ASSERT_TRUE(centre && left && right);
-        EXPECT_EQ((*centre)["image"], page.centre);
+        EXPECT_EQ((*centre)["image"], str(page.row.centrePicture));
         EXPECT_EQ((*centre)["frame"], frame(85, 2, 150, 74));
-        EXPECT_EQ((*left)["image"], page.left);
+        EXPECT_EQ((*left)["image"], str(page.row.leftPicture));
         EXPECT_EQ((*left)["frame"], frame(0, -0.5, 150, 74));
-        EXPECT_EQ((*right)["image"], page.right);
+        EXPECT_EQ((*right)["image"], str(page.row.rightPicture));
         EXPECT_EQ((*right)["frame"], frame(170, -0.5, 150, 74));
 
         const json* box = find(top, "View");
@@ -176,7 +174,7 @@ TEST(GuidePage, SameElementsOnEveryPageTheTextBehindOnlyOnTheTexturePackGuide) {
 
         const json* text = find(top, "TextView");
         ASSERT_TRUE(text);
-        EXPECT_EQ((*text)["text"], page.text);
+        EXPECT_EQ((*text)["text"], str(page.row.text));
         EXPECT_EQ((*text)["font"], json::array({"AppleGothic", 12}));
         EXPECT_EQ((*text)["frame"], frame(27, 90.5, 266, 296.5));
         EXPECT_FALSE((*text)["editable"]);

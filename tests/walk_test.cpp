@@ -1,13 +1,18 @@
 // Walks the whole guide headless: every button and bar button of every screen, every row of
-// every index and back, reading each dump.
+// every index and back, and checks what the walk reached against the page tables.
 #include <gtest/gtest.h>
 
 #include <malloc.h>
 
+#include <functional>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "GuideHarness.h"
+#include "GuideWalk.h"
+#include "platform/foundation/Image.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -25,69 +30,52 @@ using json = nlohmann::ordered_json;
 
 namespace {
 
-struct WalkStats {
-    std::set<std::string> classes;
-    int screens = 0;
-};
-
-void collectActions(const json& element, std::vector<std::string>& actions) {
-    if (element.value("kind", "") == "Button" && element["action"].is_string()) actions.push_back(element["action"]);
-    if (element.contains("subviews"))
-        for (const auto& child : element["subviews"]) collectActions(child, actions);
-}
-
-const json* findTable(const json& element) {
-    if (element.value("kind", "") == "TableView") return &element;
-    if (element.contains("subviews"))
-        for (const auto& child : element["subviews"])
-            if (const json* found = findTable(child)) return found;
-    return nullptr;
-}
-
-void endModal(platform::shell::Session& guide, const json& dump) {
-    if (dump["modal"].is_object()) {
-        std::string kind = dump["modal"]["kind"];
-        guide.run(kind == "TweetSheet" ? "tweet cancel" : "mail cancelled");
-    }
-    if (guide.dump()["alert"].is_object()) guide.run("alert");
-}
-
-void walk(platform::shell::Session& guide, WalkStats& stats, int depth) {
-    json here = guide.dump();
-    ASSERT_TRUE(here["top"].is_object());
-    stats.classes.insert(here["top"]["class"].get<std::string>());
-    ++stats.screens;
-    size_t height = here["navigation"]["stack"].size();
-    auto step = [&](const std::string& command) {
-        guide.run(command + "; wait 0");
-        json after = guide.dump();
-        if (after["navigation"]["stack"].size() > height) {
-            if (depth < 3)
-                walk(guide, stats, depth + 1);
-            else
-                stats.classes.insert(guide.dump()["top"]["class"].get<std::string>());
-            guide.run("back; wait 0");
-        }
-        endModal(guide, guide.dump());
-        ASSERT_EQ(guide.dump()["navigation"]["stack"].size(), height) << command;
-    };
-    std::vector<std::string> actions;
-    collectActions(here["top"], actions);
-    for (const auto& action : actions) step("press " + action);
-    if (here["navigation"]["bar"]["right"].is_string()) step("bar right");
-    if (const json* table = findTable(here["top"])) {
-        const auto& sections = (*table)["sections"];
-        for (size_t s = 0; s < sections.size(); ++s)
-            for (size_t r = 0; r < sections[s]["rows"].size(); ++r)
-                step("row " + std::to_string(s) + " " + std::to_string(r));
-    }
-}
-
-WalkStats walkGuide(const char* languages) {
+// Walks the guide launched in `languages` with the build's bundle; answers the road to each class.
+std::map<std::string, testing_support::Road> walkIn(const char* languages,
+                                                    const std::function<void(platform::shell::Session&)>& shown = {}) {
     auto guide = testing_support::launchGuide(languages, std::string(CUBORA_BUNDLE_DIR));
-    WalkStats stats;
-    walk(*guide, stats, 0);
-    return stats;
+    return testing_support::walkGuide(*guide, shown);
+}
+
+std::set<std::string> classesWalked(const char* languages) {
+    std::set<std::string> classes;
+    for (const auto& [viewClass, road] : walkIn(languages)) classes.insert(viewClass);
+    return classes;
+}
+
+// The view class of every page pair that the tables define, and of the screens written by hand,
+// less the pages that no screen opens.
+std::set<std::string> pagesOfTheTables() {
+    std::set<std::string> views = {"MenuView", "MenunextView", "BientotView", "InformationsView"};
+#define ITEM_PAGE_ROW(Stem, ...) views.insert(#Stem "View");
+#include "items/ItemPages.def"
+#define CREATURE_PAGE_ROW(Stem, ...) views.insert(#Stem "View");
+#include "mobs/CreaturePages.def"
+#define ENCHANTMENT_PAGE_ROW(Stem, ...) views.insert(#Stem "View");
+#include "enchantments/EnchantmentPages.def"
+#define POTION_PAGE_ROW(Stem, ...) views.insert(#Stem "View");
+#include "potions/PotionPages.def"
+#define GUIDE_PAGE_ROW(Stem, ...) views.insert(#Stem "View");
+#include "guides/GuidePages.def"
+#define WEB_PAGE_ROW(Stem, ...) views.insert(#Stem "View");
+#include "app/WebPages.def"
+#define INDEX_SCREEN_ROW(Stem, ...) views.insert(#Stem "View");
+#include "app/IndexScreens.def"
+    for (const char* unreached : {"MailView", "TwitterView", "YouTubeView"}) views.erase(unreached);
+    return views;
+}
+
+// The pictures of a screen's tree that the bundle did not give: image views by the dump's
+// "loaded", button backgrounds by asking the bundle for them.
+void collectMissingPictures(const json& element, const std::string& screen, std::set<std::string>& missing) {
+    const std::string kind = element.value("kind", "");
+    if (kind == "ImageView" && element["image"].is_string() && !element["loaded"].get<bool>())
+        missing.insert(screen + ": " + element["image"].get<std::string>());
+    if (kind == "Button" && element["backgroundImage"].is_string() &&
+        !platform::ImageRef::imageNamed(element["backgroundImage"]).loaded())
+        missing.insert(screen + ": " + element["backgroundImage"].get<std::string>());
+    if (element.contains("subviews"))
+        for (const json& child : element["subviews"]) collectMissingPictures(child, screen, missing);
 }
 
 size_t allocatedBytes() {
@@ -100,19 +88,32 @@ size_t allocatedBytes() {
 
 }  // namespace
 
-TEST(Walk, EveryScreenOpensAndComesBackInEachLanguage) {
-    for (const char* languages : {"fr", "en", "none"}) {
-        WalkStats stats = walkGuide(languages);
-        EXPECT_GT(stats.screens, 1) << languages;
-        EXPECT_TRUE(stats.classes.count("MenuView")) << languages;
-        EXPECT_TRUE(stats.classes.count("BientotView")) << languages;
+TEST(Walk, ReachesEveryPageOfTheTablesAndComesBackFromEach) {
+    // The French walk opens the French indexes, the English walk the English ones.
+    std::set<std::string> walked = classesWalked("fr");
+    const std::set<std::string> english = classesWalked("en");
+    EXPECT_TRUE(walked.count("CraftView") && !walked.count("CraftEngView"));
+    EXPECT_TRUE(english.count("MobsEngView") && !english.count("MobsView"));
+    walked.insert(english.begin(), english.end());
+    EXPECT_EQ(walked, pagesOfTheTables());
+    EXPECT_EQ(classesWalked("none"), english);
+}
+
+TEST(Walk, EveryPictureOnEveryScreenIsLoaded) {
+    for (const char* languages : {"fr", "en"}) {
+        std::set<std::string> missing;
+        walkIn(languages, [&](platform::shell::Session& guide) {
+            const json top = guide.dump()["top"];
+            collectMissingPictures(top, top["class"], missing);
+        });
+        EXPECT_EQ(missing, std::set<std::string>{}) << languages;
     }
 }
 
 TEST(Walk, TenWalksLeaveMemoryWhereOneLeftIt) {
-    walkGuide("fr");
+    walkIn("fr");
     size_t afterOne = allocatedBytes();
-    for (int i = 0; i < 9; ++i) walkGuide("fr");
+    for (int i = 0; i < 9; ++i) walkIn("fr");
     size_t afterTen = allocatedBytes();
     EXPECT_LT(afterTen, afterOne + 512 * 1024) << "after one walk " << afterOne << ", after ten " << afterTen;
 }

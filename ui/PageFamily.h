@@ -6,15 +6,16 @@
 #include "ui/PagePair.h"
 
 // A family of pages shares one view template, `FamilyView<Controller>`, whose constructor takes
-// the controller and the page's values and runs the family's builders. Each page is still a
-// named pair: Stem##ViewController and Stem##View.
+// the controller and the page's row and runs the family's builders. Each page is still a named
+// pair, Stem##ViewController and Stem##View, made from one row of the family's table.
 
-// Declares the pair of one row.
-#define CUBORA_FAMILY_PAGE_PAIR(Stem, FamilyView)                        \
+// Declares the pair of one row; the controller's further members, if any, follow.
+#define CUBORA_PAGE_PAIR(Stem, FamilyView, ...)                          \
     class Stem##ViewController final : public platform::ViewController { \
     public:                                                              \
         Stem##ViewController();                                          \
         CUBORA_CLASS_NAME(Stem##ViewController)                          \
+        __VA_ARGS__                                                      \
     };                                                                   \
     class Stem##View final : public FamilyView<Stem##ViewController> {   \
     public:                                                              \
@@ -23,11 +24,13 @@
         CUBORA_CLASS_NAME(Stem##View)                                    \
     };
 
-// Defines its constructors: the controller sets its title, then builds its view from the
-// row's values (the family's values struct, in its field order).
-#define CUBORA_FAMILY_PAGE_PAIR_DEFINITION(Stem, Title, ...) \
-    Stem##ViewController::Stem##ViewController() {           \
-        setTitle(Title);                                     \
-        setView(std::make_unique<Stem##View>(*this));        \
-    }                                                        \
-    Stem##View::Stem##View(Stem##ViewController& parent) : Family(parent, {__VA_ARGS__}) {}
+// Defines the row, `static constexpr RowType Stem##Row{fields…}`, and the pair's constructors:
+// the controller sets the row's title first, then makes its view, whose family builds it from
+// the row.
+#define CUBORA_PAGE_PAIR_DEFINITION(Stem, RowType, ...) \
+    static constexpr RowType Stem##Row{__VA_ARGS__};    \
+    Stem##ViewController::Stem##ViewController() {      \
+        setTitle(Stem##Row.title.shown());              \
+        setView(std::make_unique<Stem##View>(*this));   \
+    }                                                   \
+    Stem##View::Stem##View(Stem##ViewController& parent) : Family(parent, Stem##Row) {}

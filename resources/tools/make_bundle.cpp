@@ -11,7 +11,10 @@
 
 #include <filesystem>
 #include <iostream>
+#include <set>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -27,6 +30,17 @@ void copyStringsTables(const fs::path& from, fs::path const& to) {
         fs::create_directories(target);
         fs::copy_file(table, target / "Localizable.strings", fs::copy_options::overwrite_existing);
     }
+}
+
+// Removes the pictures that an earlier manifest listed and this one does not, so that the folder
+// holds exactly the manifest's pictures.
+void removeUnlistedPictures(const fs::path& out, const std::vector<bundle_tool::PictureEntry>& pictures) {
+    std::set<std::string> listed;
+    for (const auto& picture : pictures) listed.insert(picture.fileName);
+    for (const auto& entry : fs::directory_iterator(out))
+        if (entry.is_regular_file() && entry.path().extension() == ".png" &&
+            !listed.count(entry.path().filename().string()))
+            fs::remove(entry.path());
 }
 
 }  // namespace
@@ -45,6 +59,7 @@ int main(int argc, char** argv) {
     try {
         const auto pictures = bundle_tool::readManifest(manifest);
         fs::create_directories(out);
+        removeUnlistedPictures(out, pictures);
         for (const auto& picture : pictures) bundle_tool::drawPicture(picture, out / picture.fileName);
         bundle_tool::writeWav(out / "clic.wav", bundle_tool::synthesiseClick());
         copyStringsTables(strings, out);
