@@ -8,6 +8,7 @@
 
 #include "platform/foundation/Log.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/foundation/Utf8.h"
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -61,21 +62,23 @@ void Bundle::loadTable() {
         auto path = existingFile(fs::path(folder_) / (language + ".lproj") / "Localizable.strings");
         if (!path) continue;
         tableLanguage_ = language;
+        // The file opens by its own bytes; messages show it as UTF-8.
+        const std::string shown = repairUtf8(*path);
         std::error_code ec;
         auto size = fs::file_size(*path, ec);
         if (ec || size > maxStringsFileSize) {
-            log(*path + ": the strings file is too large or unreadable; texts show their keys");
+            log(shown + ": the strings file is too large or unreadable; texts show their keys");
             return;
         }
         std::ifstream in(*path, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
         if (!in) {
-            log(*path + ": the strings file cannot be read; texts show their keys");
+            log(shown + ": the strings file cannot be read; texts show their keys");
             return;
         }
         try {
-            table_ = parseStringsFile(text.str(), *path);
+            table_ = parseStringsFile(text.str(), shown);
         } catch (const StringsFileError& error) {
             log(std::string(error.what()) + "; texts show their keys");
             table_.clear();

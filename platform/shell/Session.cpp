@@ -8,6 +8,7 @@
 #include "platform/foundation/Image.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/foundation/Utf8.h"
 #include "platform/render/ScreenRenderer.h"
 #include "platform/services/DesktopServices.h"
 #include "platform/services/ServiceRecord.h"
@@ -48,7 +49,7 @@ Session::Session(const Options& options, const std::string& delegateClassName) :
     std::string bundle = options.bundle ? *options.bundle : executableFolder() + "/bundle";
     Bundle::mainBundle().configure(bundle);
     if (!isReadableFolder(bundle))
-        log("The bundle folder " + bundle +
+        log("The bundle folder " + repairUtf8(bundle) +
             " is missing or unreadable: the guide runs without its pictures, sound and translations");
     render::installTextMetrics();
 
