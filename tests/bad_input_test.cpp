@@ -5,11 +5,13 @@
 #include <fstream>
 #include <string>
 
+#include <cairo.h>
 #include <CLI/CLI.hpp>
 
 #include "GuideHarness.h"
 #include "ProgramRun.h"
 #include "app/Language.h"
+#include "platform/foundation/Image.h"
 #include "platform/foundation/Utf8.h"
 #include "platform/shell/ScriptFile.h"
 
@@ -24,6 +26,31 @@ namespace {
 
 const std::string pngSignature = "\x89PNG\r\n\x1a\n";
 const std::string U_FFFD(platform::replacementCharacter);
+const std::string menuBackground = "8D27A294-BE43-4C0A-BD97-3B85D188C7D2.png";
+
+// A whole PNG of 16 x 16 pixels.
+std::string wholePng() {
+    cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 16, 16);
+    std::string bytes;
+    cairo_surface_write_to_png_stream(
+        picture,
+        [](void* out, const unsigned char* data, unsigned int length) {
+            static_cast<std::string*>(out)->append(reinterpret_cast<const char*>(data), length);
+            return CAIRO_STATUS_SUCCESS;
+        },
+        &bytes);
+    cairo_surface_destroy(picture);
+    return bytes;
+}
+
+// The PNG with its header's width and height changed (the header's checksum is left as it was).
+std::string declaringSize(std::string png, unsigned width, unsigned height) {
+    for (int i = 0; i < 4; ++i) {
+        png[16 + i] = static_cast<char>(width >> (24 - 8 * i));
+        png[20 + i] = static_cast<char>(height >> (24 - 8 * i));
+    }
+    return png;
+}
 
 }  // namespace
 
@@ -39,6 +66,8 @@ TEST(BadInput, FromTheCommandLineEachGivesItsMessageAndStatus) {
                                   });
     const fs::path latin1Folder =
         bundleWith("bad-\xe9", {{"en.lproj/Localizable.strings", "\"Suivant\" = \"Next\"\n\"Mobs\" = \"M\";\n"}});
+    const fs::path largePicture =
+        bundleWith("bad-large-picture", {{menuBackground, declaringSize(wholePng(), 16000, 16000)}});
     const fs::path shot = scripts / "alert.png";
     const int badOption = static_cast<int>(CLI::ExitCodes::ValidationError);
     struct Row {
@@ -92,6 +121,12 @@ TEST(BadInput, FromTheCommandLineEachGivesItsMessageAndStatus) {
         // Standard output that cannot be written.
         {{"--do", "dump -"}, {}, StandardOutput::Full, "line 1: dump -: cannot write to standard output", 2},
         {{"--do", "dump -"}, {}, StandardOutput::Closed, "line 1: dump -: cannot write to standard output", 2},
+        // A picture too large is refused before it is decoded, and the screen draws without it.
+        {{"--languages", "fr", "--bundle", largePicture.string(), "--do", "shot " + shot.string() + "; dump -"},
+         {},
+         StandardOutput::Captured,
+         menuBackground + ": the picture is 16000 × 16000 pixels, more than 4096 on a side",
+         0},
         // Scales that are no number of the range.
         {{"--scale", "nan"}, {}, StandardOutput::Captured, "--scale: Value nan not in range", badOption},
         {{"--scale", "inf"}, {}, StandardOutput::Captured, "--scale: Value inf not in range", badOption},
@@ -114,8 +149,7 @@ TEST(BadInput, FromTheCommandLineEachGivesItsMessageAndStatus) {
         }
     }
     EXPECT_TRUE(fs::exists(shot));
-    fs::remove_all(scripts);
-    fs::remove_all(latin1Folder);
+    for (const auto& folder : {scripts, latin1Folder, largePicture}) fs::remove_all(folder);
 }
 
 TEST(BadInput, MissingBundleFolderIsReportedAndTheGuideRunsOn) {
@@ -176,4 +210,50 @@ TEST(BadInput, OddOrLongLanguageListsTakeTheEnglishBranch) {
     }
     auto percent = launchGuide("%@%n%s");
     EXPECT_EQ(percent->dump()["log"][1], "Current language: %@%n%s");
+}
+
+TEST(BadInput, APictureIsLoadedOnlyWhenItDecodes) {
+    const std::string whole = wholePng();
+    const size_t data = whole.find("IDAT") + 4;
+    std::string badChecksum = whole;
+    badChecksum[data + 2] ^= 0x55;
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool loaded;
+    };
+    const Case cases[] = {
+        {"whole", whole, true},
+        {"truncated in its data", whole.substr(0, data + 4), false},
+        {"a bad checksum", badChecksum, false},
+        {"a header and no data", whole.substr(0, 33) + std::string("\0\0\0\0IEND\xae\x42\x60\x82", 12), false},
+        {"a header of 16000 x 16000 pixels", declaringSize(whole, 16000, 16000), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto dir = bundleWith("picture", {{menuBackground, c.bytes}});
+        auto guide = launchGuide("fr", dir.string());
+        auto background = guide->dump()["top"]["subviews"][0];
+        EXPECT_EQ(background["image"], menuBackground);
+        EXPECT_EQ(background["loaded"], c.loaded);
+        fs::remove_all(dir);
+    }
+}
+
+TEST(BadInput, APictureTooLargeIsRefusedWithOneLogLinePerRun) {
+    auto dir = bundleWith("large-picture", {{menuBackground, declaringSize(wholePng(), 4097, 16)}});
+    auto guide = launchGuide("fr", dir.string());
+    EXPECT_FALSE(platform::ImageRef::imageNamed(menuBackground).image);  // asked again
+    const std::string line =
+        (dir / menuBackground).string() + ": the picture is 4097 × 16 pixels, more than 4096 on a side";
+    const auto log = guide->dump()["log"];
+    size_t lines = 0;
+    for (const auto& message : log) lines += message.get<std::string>().starts_with(line);
+    EXPECT_EQ(lines, 1u) << log.dump();
+    fs::remove_all(dir);
+
+    dir = bundleWith("largest-picture", {{menuBackground, declaringSize(wholePng(), 4096, 16)}});
+    guide = launchGuide("fr", dir.string());
+    EXPECT_TRUE(platform::ImageRef::imageNamed(menuBackground).image);  // the header passes, the pixels do not
+    fs::remove_all(dir);
 }
