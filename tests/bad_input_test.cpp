@@ -68,6 +68,8 @@ TEST(BadInput, FromTheCommandLineEachGivesItsMessageAndStatus) {
         bundleWith("bad-\xe9", {{"en.lproj/Localizable.strings", "\"Suivant\" = \"Next\"\n\"Mobs\" = \"M\";\n"}});
     const fs::path largePicture =
         bundleWith("bad-large-picture", {{menuBackground, declaringSize(wholePng(), 16000, 16000)}});
+    const fs::path escapes = bundleWith(
+        "bad-escapes", {{"en.lproj/Localizable.strings", "\"Suivant\" = \"\\U001b[31mNext\\U009b2J\\nOn\";\n"}});
     const fs::path shot = scripts / "alert.png";
     const int badOption = static_cast<int>(CLI::ExitCodes::ValidationError);
     struct Row {
@@ -127,6 +129,18 @@ TEST(BadInput, FromTheCommandLineEachGivesItsMessageAndStatus) {
          StandardOutput::Captured,
          menuBackground + ": the picture is 16000 × 16000 pixels, more than 4096 on a side",
          0},
+        // Terminal controls in a logged text are escaped on standard error; the dump keeps the text.
+        {{"--languages", "en", "--bundle", escapes.string(), "--do", "dump -"},
+         {},
+         StandardOutput::Captured,
+         "] \\x1b[31mNext\\x9b2J\\x0aOn\n",
+         0},
+        {{"--languages", "en", "--bundle", escapes.string(), "--do", "dump -"},
+         {},
+         StandardOutput::Captured,
+         "\"right\": \"\\u001b[31mNext\xc2\x9b"
+         "2J\\nOn\"",
+         0},
         // Scales that are no number of the range.
         {{"--scale", "nan"}, {}, StandardOutput::Captured, "--scale: Value nan not in range", badOption},
         {{"--scale", "inf"}, {}, StandardOutput::Captured, "--scale: Value inf not in range", badOption},
@@ -149,7 +163,7 @@ TEST(BadInput, FromTheCommandLineEachGivesItsMessageAndStatus) {
         }
     }
     EXPECT_TRUE(fs::exists(shot));
-    for (const auto& folder : {scripts, latin1Folder, largePicture}) fs::remove_all(folder);
+    for (const auto& folder : {scripts, latin1Folder, largePicture, escapes}) fs::remove_all(folder);
 }
 
 TEST(BadInput, MissingBundleFolderIsReportedAndTheGuideRunsOn) {

@@ -8,6 +8,8 @@
 #include <ctime>
 #include <mutex>
 
+#include "platform/foundation/Utf8.h"
+
 namespace platform {
 namespace {
 
@@ -36,8 +38,9 @@ void log(std::string_view message) {
     std::lock_guard lock(logMutex);
     messages.emplace_back(message);
     if (echo) {
+        // A text cannot drive the terminal: its controls show as escapes, on one line.
         std::string line = prefix();
-        line.append(message);
+        line.append(escapeControlCharacters(repairUtf8(message)));
         line.push_back('\n');
         std::fwrite(line.data(), 1, line.size(), stderr);
     }
