@@ -70,6 +70,7 @@ TEST(BadInput, FromTheCommandLineEachGivesItsMessageAndStatus) {
         bundleWith("bad-large-picture", {{menuBackground, declaringSize(wholePng(), 16000, 16000)}});
     const fs::path escapes = bundleWith(
         "bad-escapes", {{"en.lproj/Localizable.strings", "\"Suivant\" = \"\\U001b[31mNext\\U009b2J\\nOn\";\n"}});
+    const fs::path emptyFolder = bundleWith("bad-empty", {});
     const fs::path shot = scripts / "alert.png";
     const int badOption = static_cast<int>(CLI::ExitCodes::ValidationError);
     struct Row {
@@ -141,6 +142,14 @@ TEST(BadInput, FromTheCommandLineEachGivesItsMessageAndStatus) {
          "\"right\": \"\\u001b[31mNext\xc2\x9b"
          "2J\\nOn\"",
          0},
+        // A language with a region takes its language's table when it has none of its own.
+        {{"--languages", "en-GB", "--do", "dump -"}, {}, StandardOutput::Captured, "\"right\": \"Next\"", 0},
+        // A bundle folder without any of the guide's files is reported, as a missing one is.
+        {{"--languages", "fr", "--bundle", emptyFolder.string(), "--do", "press craftAction; wait 0; dump -"},
+         {},
+         StandardOutput::Captured,
+         "The bundle folder " + emptyFolder.string() + " holds none of the guide's files",
+         0},
         // Scales that are no number of the range.
         {{"--scale", "nan"}, {}, StandardOutput::Captured, "--scale: Value nan not in range", badOption},
         {{"--scale", "inf"}, {}, StandardOutput::Captured, "--scale: Value inf not in range", badOption},
@@ -163,7 +172,7 @@ TEST(BadInput, FromTheCommandLineEachGivesItsMessageAndStatus) {
         }
     }
     EXPECT_TRUE(fs::exists(shot));
-    for (const auto& folder : {scripts, latin1Folder, largePicture, escapes}) fs::remove_all(folder);
+    for (const auto& folder : {scripts, latin1Folder, largePicture, escapes, emptyFolder}) fs::remove_all(folder);
 }
 
 TEST(BadInput, MissingBundleFolderIsReportedAndTheGuideRunsOn) {

@@ -72,14 +72,19 @@ TEST(Bundle, MalformedTableIsReportedAndLookupsAnswerKeys) {
 TEST(Bundle, TableOfTheFirstPreferredLanguageThatHasOne) {
     namespace fs = std::filesystem;
     fs::path dir =
-        testing_support::bundleWith("bundle-lang", {{"en.lproj/Localizable.strings", "\"Suivant\" = \"Next\";\n"}});
+        testing_support::bundleWith("bundle-lang", {{"en.lproj/Localizable.strings", "\"Suivant\" = \"Next\";\n"},
+                                                    {"en-GB.lproj/Localizable.strings", "\"Suivant\" = \"On\";\n"}});
     auto& defaults = platform::UserDefaults::standardUserDefaults();
     auto& bundle = platform::Bundle::mainBundle();
     struct Case {
         std::vector<std::string> languages;
         const char* expected;
     };
-    const Case cases[] = {{{"de", "en"}, "Next"}, {{"fr", "en"}, "Next"}, {{"de"}, "Suivant"}, {{}, "Suivant"}};
+    // A full code's table first, then its language part's (en_US -> en), then the next language's.
+    const Case cases[] = {
+        {{"de", "en"}, "Next"}, {{"fr", "en"}, "Next"}, {{"de"}, "Suivant"},        {{}, "Suivant"},
+        {{"en-GB"}, "On"},      {{"en_US"}, "Next"},    {{"de-AT", "en-GB"}, "On"}, {{"-GB"}, "Suivant"},
+    };
     for (const auto& c : cases) {
         defaults.setObject("AppleLanguages", c.languages);
         bundle.configure(dir.string());

@@ -51,11 +51,29 @@ std::optional<std::string> Bundle::pathForPicture(std::string_view fileName) con
     return existingFile(fs::path(folder_) / std::string(fileName));
 }
 
+bool Bundle::holdsResources() const {
+    if (folder_.empty()) return false;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path& path = it->path();
+        const auto extension = path.extension();
+        if ((extension == ".png" || extension == ".wav") && existingFile(path)) return true;
+        if (extension == ".lproj" && existingFile(path / "Localizable.strings")) return true;
+    }
+    return false;
+}
+
 void Bundle::loadTable() {
     tableLoaded_ = true;
+    // Each preferred language by its full code, then by its language part (en-GB, en_US -> en).
     std::vector<std::string> candidates;
-    if (auto languages = UserDefaults::standardUserDefaults().stringArrayForKey("AppleLanguages"))
-        candidates = *languages;
+    if (auto languages = UserDefaults::standardUserDefaults().stringArrayForKey("AppleLanguages")) {
+        for (const auto& language : *languages) {
+            candidates.push_back(language);
+            const auto regionAt = language.find_first_of("-_");
+            if (regionAt != std::string::npos && regionAt > 0) candidates.push_back(language.substr(0, regionAt));
+        }
+    }
     candidates.emplace_back(developmentLanguage);
     for (const auto& language : candidates) {
         if (!isPlainName(language) || folder_.empty()) continue;

@@ -51,6 +51,10 @@ Session::Session(const Options& options, const std::string& delegateClassName) :
     if (!isReadableFolder(bundle))
         log("The bundle folder " + repairUtf8(bundle) +
             " is missing or unreadable: the guide runs without its pictures, sound and translations");
+    else if (!Bundle::mainBundle().holdsResources())
+        log("The bundle folder " + repairUtf8(bundle) +
+            " holds none of the guide's files (no pictures, no sound, no strings table): the guide runs "
+            "without its pictures, sound and translations");
     render::installTextMetrics();
 
     Application& application = Application::sharedApplication();
