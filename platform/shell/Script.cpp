@@ -213,10 +213,6 @@ std::map<std::string, CommandHandler>& handlers() {
     return table;
 }
 
-}  // namespace
-
-namespace {
-
 // Messages quote at most this many characters of a command, and of what its reason names.
 constexpr std::size_t quotedCharacters = 120;
 

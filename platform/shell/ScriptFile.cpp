@@ -35,7 +35,10 @@ std::string readScriptFile(const std::string& path) {
     const auto cannotRead = [&](int error) {
         return ScriptError("cannot read the script " + name + ": " + std::strerror(error));
     };
-    const auto tooLarge = [&] { return ScriptError("the script " + name + " is larger than 4 MiB"); };
+    const auto tooLarge = [&] {
+        return ScriptError("the script " + name + " is larger than " + std::to_string(maxScriptFileSize >> 20) +
+                           " MiB");
+    };
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.get() < 0) throw cannotRead(errno);
     struct stat status {};

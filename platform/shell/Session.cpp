@@ -30,6 +30,14 @@ bool isReadableFolder(const std::string& path) {
     return std::filesystem::is_directory(path, ec) && ::access(path.c_str(), R_OK | X_OK) == 0;
 }
 
+// Why the configured bundle folder gives nothing, or nullptr when it is of use.
+const char* whyUnusable(const std::string& folder) {
+    if (!isReadableFolder(folder)) return "is missing or unreadable";
+    if (!Bundle::mainBundle().holdsResources())
+        return "holds none of the guide's files (no pictures, no sound, no strings table)";
+    return nullptr;
+}
+
 }  // namespace
 
 Session::Session(const Options& options, const std::string& delegateClassName) : options_(options) {
@@ -48,13 +56,9 @@ Session::Session(const Options& options, const std::string& delegateClassName) :
     if (languages) defaults.setObject("AppleLanguages", *languages);
     std::string bundle = options.bundle ? *options.bundle : executableFolder() + "/bundle";
     Bundle::mainBundle().configure(bundle);
-    if (!isReadableFolder(bundle))
-        log("The bundle folder " + repairUtf8(bundle) +
-            " is missing or unreadable: the guide runs without its pictures, sound and translations");
-    else if (!Bundle::mainBundle().holdsResources())
-        log("The bundle folder " + repairUtf8(bundle) +
-            " holds none of the guide's files (no pictures, no sound, no strings table): the guide runs "
-            "without its pictures, sound and translations");
+    if (const char* unusable = whyUnusable(bundle))
+        log("The bundle folder " + repairUtf8(bundle) + " " + unusable +
+            ": the guide runs without its pictures, sound and translations");
     render::installTextMetrics();
 
     Application& application = Application::sharedApplication();
