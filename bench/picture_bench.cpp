@@ -21,12 +21,14 @@ namespace fs = std::filesystem;
 
 constexpr const char* menuBackground = "8D27A294-BE43-4C0A-BD97-3B85D188C7D2.png";
 
-// A copy of the bundle whose menu background is a 2200 x 2200 picture, made once.
-const fs::path& largeBackgroundBundle() {
-    static const fs::path folder = [] {
-        const fs::path dir = fs::temp_directory_path() / ("cubora-bench-large-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::copy(CUBORA_BUNDLE_DIR, dir, fs::copy_options::recursive);
+// A copy of the bundle whose menu background is a 2200 x 2200 picture, made once and removed at
+// exit.
+struct LargeBackgroundBundle {
+    fs::path folder = fs::temp_directory_path() / ("cubora-bench-large-" + std::to_string(::getpid()));
+
+    LargeBackgroundBundle() {
+        fs::remove_all(folder);
+        fs::copy(CUBORA_BUNDLE_DIR, folder, fs::copy_options::recursive);
         cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 2200, 2200);
         cairo_t* cr = cairo_create(picture);
         cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, 2200, 2200);
@@ -36,11 +38,18 @@ const fs::path& largeBackgroundBundle() {
         cairo_paint(cr);
         cairo_pattern_destroy(gradient);
         cairo_destroy(cr);
-        cairo_surface_write_to_png(picture, (dir / menuBackground).c_str());
+        cairo_surface_write_to_png(picture, (folder / menuBackground).c_str());
         cairo_surface_destroy(picture);
-        return dir;
-    }();
-    return folder;
+    }
+    ~LargeBackgroundBundle() {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+};
+
+const fs::path& largeBackgroundBundle() {
+    static const LargeBackgroundBundle bundle;
+    return bundle.folder;
 }
 
 // Each iteration starts with no picture decoded and draws state.range(0) frames of the menu.
