@@ -1,8 +1,9 @@
 // Runs arbitrary scripts against a freshly launched guide. Commands that write files are left
-// out; every other failure must be a ScriptError.
+// out; every other failure must be a ScriptError, and the dump must serialize.
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/GuideProgram.h"
 #include "platform/shell/Script.h"
@@ -11,7 +12,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > 4096) return 0;
     std::string script(reinterpret_cast<const char*>(data), size);
-    auto commands = platform::shell::parseScript(script);
+    std::vector<platform::shell::Command> commands;
+    try {
+        commands = platform::shell::parseScript(script);
+    } catch (const platform::shell::ScriptError&) {
+        return 0;
+    }
     if (commands.size() > 32) return 0;
     std::erase_if(commands, [](const platform::shell::Command& c) { return c.name == "dump" || c.name == "shot"; });
     platform::shell::Options options;
@@ -24,6 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         platform::shell::runScript(session, commands);
     } catch (const platform::shell::ScriptError&) {
     }
-    session.dump();
+    // Whatever the script held, the dump serializes: its texts are UTF-8.
+    (void)session.dump().dump();
     return 0;
 }

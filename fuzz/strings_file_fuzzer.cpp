@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/foundation/StringsFile.h"
+#include "platform/foundation/Utf8.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -5,19 +5,178 @@
 #include <fstream>
 #include <string>
 
+#include <cairo.h>
+#include <CLI/CLI.hpp>
+
 #include "GuideHarness.h"
+#include "ProgramRun.h"
 #include "app/Language.h"
+#include "platform/foundation/Image.h"
+#include "platform/foundation/Utf8.h"
+#include "platform/shell/ScriptFile.h"
 
 using testing_support::bundleWith;
 using testing_support::launchGuide;
 using testing_support::runAndDump;
+using testing_support::runGuideProgram;
+using testing_support::StandardOutput;
 namespace fs = std::filesystem;
 
 namespace {
 
 const std::string pngSignature = "\x89PNG\r\n\x1a\n";
+const std::string U_FFFD(platform::replacementCharacter);
+const std::string menuBackground = "8D27A294-BE43-4C0A-BD97-3B85D188C7D2.png";
+
+// A whole PNG of 16 x 16 pixels.
+std::string wholePng() {
+    cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 16, 16);
+    std::string bytes;
+    cairo_surface_write_to_png_stream(
+        picture,
+        [](void* out, const unsigned char* data, unsigned int length) {
+            static_cast<std::string*>(out)->append(reinterpret_cast<const char*>(data), length);
+            return CAIRO_STATUS_SUCCESS;
+        },
+        &bytes);
+    cairo_surface_destroy(picture);
+    return bytes;
+}
+
+// The PNG with its header's width and height changed (the header's checksum is left as it was).
+std::string declaringSize(std::string png, unsigned width, unsigned height) {
+    for (int i = 0; i < 4; ++i) {
+        png[16 + i] = static_cast<char>(width >> (24 - 8 * i));
+        png[20 + i] = static_cast<char>(height >> (24 - 8 * i));
+    }
+    return png;
+}
 
 }  // namespace
+
+// Each row is tried as a user would, through the program: its message, its exit status, and
+// whatever the outcome, a standard error of a few short lines of UTF-8 without terminal controls.
+TEST(BadInput, FromTheCommandLineEachGivesItsMessageAndStatus) {
+    const std::string pid = std::to_string(::getpid());
+    const auto scripts =
+        bundleWith("bad-scripts", {
+                                      {"nul.txt", std::string("dump -\0x", 8)},
+                                      {"long.txt", "press " + std::string(1 << 20, 'x')},
+                                      {"big.txt", std::string(platform::shell::maxScriptFileSize + 1, '\n')},
+                                  });
+    const auto latin1Folder =
+        bundleWith("bad-\xe9", {{"en.lproj/Localizable.strings", "\"Suivant\" = \"Next\"\n\"Mobs\" = \"M\";\n"}});
+    const auto largePicture =
+        bundleWith("bad-large-picture", {{menuBackground, declaringSize(wholePng(), 16000, 16000)}});
+    const auto escapes = bundleWith(
+        "bad-escapes", {{"en.lproj/Localizable.strings", "\"Suivant\" = \"\\U001b[31mNext\\U009b2J\\nOn\";\n"}});
+    const auto emptyFolder = bundleWith("bad-empty", {});
+    const fs::path shot = scripts.path() / "alert.png";
+    const int badOption = static_cast<int>(CLI::ExitCodes::ValidationError);
+    struct Row {
+        std::vector<std::string> arguments;
+        std::vector<std::string> environment;
+        StandardOutput output;
+        std::string message;
+        int status;
+    };
+    const Row rows[] = {
+        // Texts from outside are made UTF-8 where they enter; the dump and the drawing follow.
+        {{"--languages", "\xff", "--do", "dump -"}, {}, StandardOutput::Captured, "Current language: " + U_FFFD, 0},
+        {{"--do", "dump -"}, {"LANG=fr_\xff.UTF-8"}, StandardOutput::Captured, "Current Locale: fr_" + U_FFFD, 0},
+        {{"--bundle", "/nonexistent/\xff", "--do", "dump -"},
+         {},
+         StandardOutput::Captured,
+         "The bundle folder /nonexistent/" + U_FFFD + " is missing",
+         0},
+        {{"--languages", "en", "--bundle", latin1Folder.string(), "--do", "dump -"},
+         {},
+         StandardOutput::Captured,
+         "cubora-bad-" + U_FFFD + "-" + pid + "/en.lproj/Localizable.strings:2: expected ';'",
+         0},
+        {{"--languages", "fr", "--can-send-mail", "yes", "--do",
+          "press informationsAction; wait 0; press mailAction; wait 0; mail failed \xff; wait 0; shot " +
+              shot.string() + "; dump -"},
+         {},
+         StandardOutput::Captured,
+         "\"message\": \"Erreur " + U_FFFD + "\"",
+         0},
+        // A failing command names its line and quotes at most 120 characters of itself.
+        {{"--script", (scripts.path() / "long.txt").string()},
+         {},
+         StandardOutput::Captured,
+         "line 1: press " + std::string(114, 'x') + "…: no button with the action " + std::string(94, 'x') + "…\n",
+         2},
+        // Script files.
+        {{"--script", scripts.string()},
+         {},
+         StandardOutput::Captured,
+         "the script " + scripts.string() + " is a directory",
+         2},
+        {{"--script", "/dev/zero"}, {}, StandardOutput::Captured, "the script /dev/zero is larger than 4 MiB", 2},
+        {{"--script", (scripts.path() / "big.txt").string()},
+         {},
+         StandardOutput::Captured,
+         "big.txt is larger than 4 MiB",
+         2},
+        {{"--script", (scripts.path() / "nul.txt").string()},
+         {},
+         StandardOutput::Captured,
+         "line 1: the control character \\x00 is not allowed in a script",
+         2},
+        {{"--do", "wait 0\n\a"}, {}, StandardOutput::Captured, "line 2: the control character \\x07", 2},
+        // Standard output that cannot be written.
+        {{"--do", "dump -"}, {}, StandardOutput::Full, "line 1: dump -: cannot write to standard output", 2},
+        {{"--do", "dump -"}, {}, StandardOutput::Closed, "line 1: dump -: cannot write to standard output", 2},
+        // A picture too large is refused before it is decoded, and the screen draws without it.
+        {{"--languages", "fr", "--bundle", largePicture.string(), "--do", "shot " + shot.string() + "; dump -"},
+         {},
+         StandardOutput::Captured,
+         menuBackground + ": the picture is 16000 × 16000 pixels, more than 4096 on a side",
+         0},
+        // Terminal controls in a logged text are escaped on standard error; the dump keeps the text.
+        {{"--languages", "en", "--bundle", escapes.string(), "--do", "dump -"},
+         {},
+         StandardOutput::Captured,
+         "] \\x1b[31mNext\\x9b2J\\x0aOn\n",
+         0},
+        {{"--languages", "en", "--bundle", escapes.string(), "--do", "dump -"},
+         {},
+         StandardOutput::Captured,
+         "\"right\": \"\\u001b[31mNext\xc2\x9b"
+         "2J\\nOn\"",
+         0},
+        // A language with a region takes its language's table when it has none of its own.
+        {{"--languages", "en-GB", "--do", "dump -"}, {}, StandardOutput::Captured, "\"right\": \"Next\"", 0},
+        // A bundle folder without any of the guide's files is reported, as a missing one is.
+        {{"--languages", "fr", "--bundle", emptyFolder.string(), "--do", "press craftAction; wait 0; dump -"},
+         {},
+         StandardOutput::Captured,
+         "The bundle folder " + emptyFolder.string() + " holds none of the guide's files",
+         0},
+        // Scales that are no number of the range.
+        {{"--scale", "nan"}, {}, StandardOutput::Captured, "--scale: Value nan not in range", badOption},
+        {{"--scale", "inf"}, {}, StandardOutput::Captured, "--scale: Value inf not in range", badOption},
+        {{"--scale", "-inf"}, {}, StandardOutput::Captured, "--scale: Value -inf not in range", badOption},
+    };
+    for (const auto& row : rows) {
+        const std::string input = row.arguments.back().substr(0, 160);
+        SCOPED_TRACE(input);
+        const auto run = runGuideProgram(row.arguments, row.environment, row.output);
+        EXPECT_EQ(run.status, row.status) << run.err;
+        EXPECT_NE((run.out + run.err).find(row.message), std::string::npos) << run.err;
+        EXPECT_LT(run.err.size(), 4096u);
+        EXPECT_TRUE(platform::isValidUtf8(run.err));
+        EXPECT_EQ(run.err.find_first_of(std::string("\0\x1b\r\a", 4)), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("WARNING"), std::string::npos) << run.err;
+        if (row.status != 0) {
+            EXPECT_EQ(run.out, "");
+        } else if (row.output == StandardOutput::Captured) {
+            EXPECT_TRUE(nlohmann::ordered_json::accept(run.out));
+        }
+    }
+    EXPECT_TRUE(fs::exists(shot));
+}
 
 TEST(BadInput, MissingBundleFolderIsReportedAndTheGuideRunsOn) {
     auto guide = launchGuide("fr", "/nonexistent/cubora-bundle");
@@ -77,4 +236,48 @@ TEST(BadInput, OddOrLongLanguageListsTakeTheEnglishBranch) {
     }
     auto percent = launchGuide("%@%n%s");
     EXPECT_EQ(percent->dump()["log"][1], "Current language: %@%n%s");
+}
+
+TEST(BadInput, APictureIsLoadedOnlyWhenItDecodes) {
+    const std::string whole = wholePng();
+    const size_t data = whole.find("IDAT") + 4;
+    std::string badChecksum = whole;
+    badChecksum[data + 2] ^= 0x55;
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool loaded;
+    };
+    const Case cases[] = {
+        {"whole", whole, true},
+        {"truncated in its data", whole.substr(0, data + 4), false},
+        {"a bad checksum", badChecksum, false},
+        {"a header and no data", whole.substr(0, 33) + std::string("\0\0\0\0IEND\xae\x42\x60\x82", 12), false},
+        {"a header of 16000 x 16000 pixels", declaringSize(whole, 16000, 16000), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto dir = bundleWith("picture", {{menuBackground, c.bytes}});
+        auto guide = launchGuide("fr", dir.string());
+        auto background = guide->dump()["top"]["subviews"][0];
+        EXPECT_EQ(background["image"], menuBackground);
+        EXPECT_EQ(background["loaded"], c.loaded);
+    }
+}
+
+TEST(BadInput, APictureTooLargeIsRefusedWithOneLogLinePerRun) {
+    auto dir = bundleWith("large-picture", {{menuBackground, declaringSize(wholePng(), 4097, 16)}});
+    auto guide = launchGuide("fr", dir.string());
+    EXPECT_FALSE(platform::ImageRef::imageNamed(menuBackground).image);  // asked again
+    const std::string line =
+        (dir.path() / menuBackground).string() + ": the picture is 4097 × 16 pixels, more than 4096 on a side";
+    const auto log = guide->dump()["log"];
+    size_t lines = 0;
+    for (const auto& message : log) lines += message.get<std::string>().starts_with(line);
+    EXPECT_EQ(lines, 1u) << log.dump();
+    guide.reset();
+
+    auto largest = bundleWith("largest-picture", {{menuBackground, declaringSize(wholePng(), 4096, 16)}});
+    guide = launchGuide("fr", largest.string());
+    EXPECT_TRUE(platform::ImageRef::imageNamed(menuBackground).image);  // the header passes, the pixels do not
 }

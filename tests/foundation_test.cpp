@@ -10,6 +10,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/foundation/StringsFile.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/foundation/Utf8.h"
 
 using platform::parseStringsFile;
 using platform::StringsFileError;
@@ -67,7 +68,8 @@ TEST(Bundle, MalformedTableIsReportedAndLookupsAnswerKeys) {
 
 TEST(Bundle, TableOfTheFirstPreferredLanguageThatHasOne) {
     auto dir =
-        testing_support::bundleWith("bundle-lang", {{"en.lproj/Localizable.strings", "\"Suivant\" = \"Next\";\n"}});
+        testing_support::bundleWith("bundle-lang", {{"en.lproj/Localizable.strings", "\"Suivant\" = \"Next\";\n"},
+                                                    {"en-GB.lproj/Localizable.strings", "\"Suivant\" = \"On\";\n"}});
     testing_support::TestRun run;
     auto& defaults = platform::UserDefaults::standardUserDefaults();
     auto& bundle = platform::Bundle::mainBundle();
@@ -75,7 +77,11 @@ TEST(Bundle, TableOfTheFirstPreferredLanguageThatHasOne) {
         std::vector<std::string> languages;
         const char* expected;
     };
-    const Case cases[] = {{{"de", "en"}, "Next"}, {{"fr", "en"}, "Next"}, {{"de"}, "Suivant"}, {{}, "Suivant"}};
+    // A full code's table first, then its language part's (en_US -> en), then the next language's.
+    const Case cases[] = {
+        {{"de", "en"}, "Next"}, {{"fr", "en"}, "Next"}, {{"de"}, "Suivant"},        {{}, "Suivant"},
+        {{"en-GB"}, "On"},      {{"en_US"}, "Next"},    {{"de-AT", "en-GB"}, "On"}, {{"-GB"}, "Suivant"},
+    };
     for (const auto& c : cases) {
         defaults.setObject("AppleLanguages", c.languages);
         bundle.configure(dir.string());
@@ -113,4 +119,50 @@ TEST(UserDefaults, ALanguageEntryThatIsNoListCountsAsMissing) {
     EXPECT_EQ(defaults.stringArrayForKey("AppleLanguages"), std::vector<std::string>{});
     defaults.removeObjectForKey("AppleLanguages");
     EXPECT_FALSE(defaults.stringArrayForKey("AppleLanguages").has_value());
+}
+
+TEST(Utf8, RepairReplacesEachByteThatStartsNoCharacter) {
+    const std::string R(platform::replacementCharacter);
+    const std::pair<std::string, std::string> cases[] = {
+        {"déjà vu", "déjà vu"},
+        {"a\xff"
+         "b",
+         "a" + R + "b"},
+        {"\xe2\x82", R + R},  // a sequence cut by the end of the text
+        {"\xe2\x82"
+         "x\xe2\x82\xac",
+         R + R + "x€"},                       // cut by another character
+        {"\xc0\xaf", R + R},                  // overlong "/"
+        {"\xed\xa0\x80", R + R + R},          // a surrogate
+        {"\xf4\x90\x80\x80", R + R + R + R},  // past U+10FFFF
+        {"\x80"
+         "caf\xe9",
+         R + "caf" + R},
+        {"\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80"},
+    };
+    for (const auto& [bytes, repaired] : cases) {
+        EXPECT_EQ(platform::repairUtf8(bytes), repaired) << bytes;
+        EXPECT_TRUE(platform::isValidUtf8(repaired));
+        EXPECT_EQ(platform::isValidUtf8(bytes), bytes == repaired) << bytes;
+    }
+}
+
+TEST(Utf8, TruncationCutsBetweenCharactersAndMarksTheCut) {
+    EXPECT_EQ(platform::truncateUtf8("abc", 3), "abc");
+    EXPECT_EQ(platform::truncateUtf8("abcd", 3), "abc…");
+    EXPECT_EQ(platform::truncateUtf8("éééé", 2), "éé…");
+    EXPECT_EQ(platform::truncateUtf8("a\xf0\x9f\x98\x80z", 2), "a\xf0\x9f\x98\x80…");
+    EXPECT_EQ(platform::truncateUtf8("", 0), "");
+}
+
+TEST(Utf8, TerminalControlsAreWrittenAsEscapes) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"\x1b[31mred", "\\x1b[31mred"},
+        {"two\nlines\r", "two\\x0alines\\x0d"},
+        {"tab\tstays", "tab\tstays"},
+        {"\x7f", "\\x7f"},
+        {"csi \xc2\x9b and nbsp \xc2\xa0", "csi \\x9b and nbsp \xc2\xa0"},
+        {"déjà", "déjà"},
+    };
+    for (const auto& [text, escaped] : cases) EXPECT_EQ(platform::escapeControlCharacters(text), escaped) << text;
 }

@@ -271,3 +271,26 @@ TEST(Render, PicturesStayWithinTheirBudgetAndARedrawDecodesNothing) {
     stage.renderer.pictures().picture(files.front());  // the oldest one went
     EXPECT_EQ(stage.renderer.pictures().decodes(), decoded + 1);
 }
+
+TEST(Render, APictureLargerThanTheBudgetIsDecodedOnceWhileItIsDrawnAndNotKept) {
+    using platform::render::PictureCache;
+    Stage stage;
+    // 1800 x 1800 pixels take about 12.4 MiB decoded, more than the whole budget. At scale 4 the
+    // full-screen copy alone passes the budget of the resized copies, and a second picture follows.
+    const std::string large = redPicture(1800, 1800);
+    auto view = std::make_unique<platform::ImageView>();
+    view->setFrame({0, 0, 320, 480});
+    view->setImage({"large.png", std::make_shared<platform::Image>("large.png", large, 1800, 1800)});
+    auto& background = stage.add(std::move(view));
+    auto small = std::make_unique<platform::ImageView>();
+    small->setFrame({10, 10, 40, 40});
+    small->setImage({"small.png", std::make_shared<platform::Image>("small.png", redPicture(8, 8), 8, 8)});
+    stage.add(std::move(small));
+    for (double x : {0.0, 0.3, 0.55, 0.8}) {  // sliding by fractions of a pixel
+        background.setFrame({x, 0, 320, 480});
+        Shot shot(stage.renderer, stage.window, 4);
+        EXPECT_EQ(shot.at(160, 240), kRed);
+    }
+    EXPECT_EQ(stage.renderer.pictures().decodes(), 2u);
+    EXPECT_LT(stage.renderer.pictures().bytes(), PictureCache::pictureBudget);  // the decoded picture went
+}

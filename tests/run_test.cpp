@@ -68,12 +68,12 @@ TEST(Run, NothingOfOneRunIsSeenByTheNext) {
         platform::TextMetrics::install([](auto&&...) { return 1000.0; }, [](auto&&...) { return 1000.0; });
         ASSERT_EQ(platform::ServiceRecord::shared().soundsPlayed, 1);
     }
-    // A PNG header of one pixel: the name missing in the first run is a picture in this one.
+    // A PNG header of one pixel: the name missing in the first run is found in this one.
     const std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x01\0\0\0\x01", 24);
     const auto next = testing_support::bundleWith("run-state", {{"p.png", png}});
     testing_support::TestRun run;
     run->bundle().configure(next.string());
-    EXPECT_TRUE(platform::ImageRef::imageNamed("p.png").loaded());
+    EXPECT_TRUE(platform::ImageRef::imageNamed("p.png").image);
     EXPECT_TRUE(platform::loggedMessages().empty());
     EXPECT_FALSE(run->userDefaults().objectForKey("AppleLanguages"));
     platform::AudioServices::playSystemSound(sound);
@@ -81,7 +81,6 @@ TEST(Run, NothingOfOneRunIsSeenByTheNext) {
     EXPECT_TRUE(platform::ServiceRecord::shared().openedURLs.empty());
     EXPECT_FALSE(platform::AnimationClock::shared().hasAnimations());
     EXPECT_LT(platform::TextMetrics::widthOf("x", platform::Font{"Helvetica", 10}), 1000);
-    std::filesystem::remove_all(next);
 }
 
 }  // namespace

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <memory>
-
 #include "GuideHarness.h"
+#include "ProgramRun.h"
 
 using testing_support::launchGuide;
+using testing_support::runGuideProgram;
 
 TEST(Script, CommandsThatCannotBeCarriedOutStopTheRunNamingTheCommand) {
     const char* bad[] = {"jump",     "tap 10",  "tap x 10",  "tap 10 900", "press noSuchAction",  "back",
@@ -28,34 +26,13 @@ TEST(Script, SplitsAtSemicolonsAndNewLines) {
     EXPECT_EQ(guide->dump()["navigation"]["stack"].size(), 3u);
 }
 
-namespace {
-
-struct Result {
-    int status;
-    std::string out;
-};
-
-Result runProgram(const std::string& arguments) {
-    std::string command = std::string(CUBORA_GUIDE_PROGRAM) + " --headless --bundle " +
-                          testing_support::fixtureBundle() + " " + arguments + " 2>/dev/null";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-    std::string out;
-    std::array<char, 4096> buffer{};
-    size_t n;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0) out.append(buffer.data(), n);
-    int status = ::pclose(pipe.release());
-    return {WEXITSTATUS(status), out};
-}
-
-}  // namespace
-
 TEST(Program, DumpsTheMenuAndFailsOnABadCommand) {
-    auto ok = runProgram("--languages fr --do 'dump -'");
+    auto ok = runGuideProgram({"--languages", "fr", "--do", "dump -"});
     EXPECT_EQ(ok.status, 0);
     auto dump = nlohmann::ordered_json::parse(ok.out);
     EXPECT_EQ(dump["navigation"]["stack"][0]["class"], "MenuViewController");
     EXPECT_EQ(dump["top"]["subviews"].size(), 14u);
 
-    EXPECT_EQ(runProgram("--languages fr --do 'dump -; fly'").status, 2);
-    EXPECT_NE(runProgram("--scale 9").status, 0);
+    EXPECT_EQ(runGuideProgram({"--languages", "fr", "--do", "dump -; fly"}).status, 2);
+    EXPECT_NE(runGuideProgram({"--scale", "9"}).status, 0);
 }

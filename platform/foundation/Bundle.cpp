@@ -9,6 +9,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Run.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/foundation/Utf8.h"
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -48,32 +49,52 @@ std::optional<std::string> Bundle::pathForPicture(std::string_view fileName) con
     return existingFile(fs::path(folder_) / std::string(fileName));
 }
 
+bool Bundle::holdsResources() const {
+    if (folder_.empty()) return false;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path& path = it->path();
+        const auto extension = path.extension();
+        if ((extension == ".png" || extension == ".wav") && existingFile(path)) return true;
+        if (extension == ".lproj" && existingFile(path / "Localizable.strings")) return true;
+    }
+    return false;
+}
+
 void Bundle::loadTable() {
     tableLoaded_ = true;
+    // Each preferred language by its full code, then by its language part (en-GB, en_US -> en).
     std::vector<std::string> candidates;
-    if (auto languages = UserDefaults::standardUserDefaults().stringArrayForKey("AppleLanguages"))
-        candidates = *languages;
+    if (auto languages = UserDefaults::standardUserDefaults().stringArrayForKey("AppleLanguages")) {
+        for (const auto& language : *languages) {
+            candidates.push_back(language);
+            const auto regionAt = language.find_first_of("-_");
+            if (regionAt != std::string::npos && regionAt > 0) candidates.push_back(language.substr(0, regionAt));
+        }
+    }
     candidates.emplace_back(developmentLanguage);
     for (const auto& language : candidates) {
         if (!isPlainName(language) || folder_.empty()) continue;
         auto path = existingFile(fs::path(folder_) / (language + ".lproj") / "Localizable.strings");
         if (!path) continue;
         tableLanguage_ = language;
+        // The file opens by its own bytes; messages show it as UTF-8.
+        const std::string shown = repairUtf8(*path);
         std::error_code ec;
         auto size = fs::file_size(*path, ec);
         if (ec || size > maxStringsFileSize) {
-            log(*path + ": the strings file is too large or unreadable; texts show their keys");
+            log(shown + ": the strings file is too large or unreadable; texts show their keys");
             return;
         }
         std::ifstream in(*path, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
         if (!in) {
-            log(*path + ": the strings file cannot be read; texts show their keys");
+            log(shown + ": the strings file cannot be read; texts show their keys");
             return;
         }
         try {
-            table_ = parseStringsFile(text.str(), *path);
+            table_ = parseStringsFile(text.str(), shown);
         } catch (const StringsFileError& error) {
             log(std::string(error.what()) + "; texts show their keys");
             table_.clear();

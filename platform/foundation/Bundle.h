@@ -31,8 +31,12 @@ public:
         return pathForResource(name, type);
     }
     std::optional<std::string> pathForPicture(std::string_view fileName) const;
+    // Whether the folder holds any picture, sound or strings table at all.
+    bool holdsResources() const;
 
-    // The language whose table is in use ("" when none), after the first lookup.
+    // The language whose table is in use ("" when none), after the first lookup: the first
+    // preferred language with a table, by its full code, then its language part (en-GB -> en),
+    // else the development language.
     const std::string& tableLanguage();
 
     static constexpr const char* developmentLanguage = "fr";

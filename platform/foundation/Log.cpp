@@ -9,6 +9,7 @@
 #include <ctime>
 
 #include "platform/foundation/Run.h"
+#include "platform/foundation/Utf8.h"
 
 namespace platform {
 namespace {
@@ -30,8 +31,9 @@ std::string prefix(const std::string& programName) {
 }
 
 void writeLine(const std::string& programName, std::string_view message) {
+    // A text cannot drive the terminal: its controls show as escapes, on one line.
     std::string line = prefix(programName);
-    line.append(message);
+    line.append(escapeControlCharacters(repairUtf8(message)));
     line.push_back('\n');
     std::fwrite(line.data(), 1, line.size(), stderr);
 }

@@ -9,7 +9,9 @@ namespace platform {
 
 // A run's log: one line per message on standard error, in the form
 // "2026-12-18 22:57:09.123 program-name[pid:tid] message", and the messages kept, oldest first,
-// without the prefix. The message is written as it is: it is never a format.
+// without the prefix. The message is never a format. On standard error its control characters
+// but tab (newline included) are written as escapes ("\x1b") and bytes that are no UTF-8 as
+// U+FFFD; the kept message holds the text as it is.
 class Log {
 public:
     explicit Log(std::string programName);

@@ -24,6 +24,4 @@ using StringsTable = std::map<std::string, std::string, std::less<>>;
 // (\" \\ \n \t \r \' \uXXXX). The text must be UTF-8. `file` names the source in errors.
 StringsTable parseStringsFile(std::string_view text, const std::string& file);
 
-bool isValidUtf8(std::string_view text);
-
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/foundation/Run.h"
+#include "platform/foundation/Utf8.h"
 
 namespace platform {
 
@@ -68,7 +69,7 @@ const char* firstSet(std::initializer_list<const char*> names) {
 std::optional<std::vector<std::string>> languagesFromList(const std::string& list) {
     if (trim(list) == "none") return std::nullopt;
     std::vector<std::string> languages;
-    for (auto& part : split(list, ',')) {
+    for (auto& part : split(repairUtf8(list), ',')) {
         auto language = trim(part);
         if (!language.empty()) languages.push_back(language);
     }
@@ -78,7 +79,7 @@ std::optional<std::vector<std::string>> languagesFromList(const std::string& lis
 std::optional<std::vector<std::string>> languagesFromEnvironment() {
     std::vector<std::string> languages;
     auto add = [&](const std::string& value) {
-        std::string language = localePart(value);
+        std::string language = localePart(repairUtf8(value));
         language = language.substr(0, language.find('_'));
         if (!language.empty()) languages.push_back(language);
     };
@@ -91,7 +92,7 @@ std::optional<std::vector<std::string>> languagesFromEnvironment() {
 
 std::string currentLocaleIdentifier() {
     if (const char* value = firstSet({"LC_ALL", "LC_MESSAGES", "LANG"})) {
-        std::string part = localePart(value);
+        std::string part = localePart(repairUtf8(value));
         if (!part.empty()) return part;
     }
     return "en_US_POSIX";

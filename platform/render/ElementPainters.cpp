@@ -37,17 +37,20 @@ TextStyle styleOf(const Font& font, const Color& colour, int alignment) {
 
 TextStyle styleOf(const TextAttributes& t) { return styleOf(t.font(), t.textColor(), t.textAlignment()); }
 
-// Draws a picture stretched over target, darkened where it is opaque when asked. The picture is
-// resampled once to its size on the device and then copied without a transform.
-void drawPicture(PaintContext& c, cairo_surface_t* picture, Box target, double darken = 0) {
+// Draws the image's picture stretched over target, darkened where it is opaque when asked;
+// nothing when it does not decode. The picture is resampled once to its size on the device and
+// then copied without a transform. That size follows the target's size alone, so a picture that
+// moves (a screen sliding in) is drawn from the same copy.
+void drawPicture(PaintContext& c, const Image& image, Box target, double darken = 0) {
     cairo_t* cr = c.cr;
     double x0 = target.x, y0 = target.y, x1 = target.right(), y1 = target.bottom();
     cairo_user_to_device(cr, &x0, &y0);
     cairo_user_to_device(cr, &x1, &y1);
     const double left = std::round(std::min(x0, x1)), top = std::round(std::min(y0, y1));
-    const int width = int(std::round(std::max(x0, x1)) - left), height = int(std::round(std::max(y0, y1)) - top);
+    const int width = int(std::round(std::abs(x1 - x0))), height = int(std::round(std::abs(y1 - y0)));
     if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide) return;
-    cairo_surface_t* sized = c.pictures.resized(picture, width, height);
+    cairo_surface_t* sized = c.pictures.resized(image, width, height);
+    if (!sized) return;
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_set_source_surface(cr, sized, left, top);
@@ -60,14 +63,10 @@ void drawPicture(PaintContext& c, cairo_surface_t* picture, Box target, double d
     cairo_restore(cr);
 }
 
-cairo_surface_t* pictureOf(PaintContext& c, const ImageRef& ref) {
-    return ref.image ? c.pictures.picture(ref.image->path()) : nullptr;
-}
-
 void paintImageView(PaintContext& c, View& view) {
     auto& imageView = static_cast<ImageView&>(view);
     paintPlainView(c, view);
-    if (cairo_surface_t* picture = pictureOf(c, imageView.image())) drawPicture(c, picture, box(imageView.imageRect()));
+    if (const Image* picture = imageView.image().image.get()) drawPicture(c, *picture, box(imageView.imageRect()));
 }
 
 void paintLabel(PaintContext& c, View& view) {
@@ -106,9 +105,9 @@ void paintButton(PaintContext& c, View& view) {
     paintPlainView(c, view);
     const Box own = ownBox(view);
     TextStyle title = styleOf(button.titleFont(), button.titleColor(), TextAlignmentCenter);
-    cairo_surface_t* picture = button.backgroundImage() ? pictureOf(c, *button.backgroundImage()) : nullptr;
+    const Image* picture = button.backgroundImage() ? button.backgroundImage()->image.get() : nullptr;
     if (picture) {
-        drawPicture(c, picture, own, button.isHighlighted() ? 0.35 : 0);
+        drawPicture(c, *picture, own, button.isHighlighted() ? 0.35 : 0);
     } else if (button.buttonType() == ButtonTypeRoundedRect && !button.backgroundImage()) {
         drawRoundedRectButton(c.cr, c.fonts, own, button.title(), title, button.isHighlighted());
         return;

@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include "platform/foundation/Image.h"
+
 namespace platform::render {
 
 namespace {
@@ -12,38 +14,66 @@ std::size_t sizeOf(cairo_surface_t* surface) {
            static_cast<std::size_t>(cairo_image_surface_get_height(surface));
 }
 
+cairo_surface_t* decodePng(const std::filesystem::path& file) {
+    if (!std::filesystem::is_regular_file(file)) return nullptr;
+    cairo_surface_t* decoded = cairo_image_surface_create_from_png(file.c_str());
+    if (cairo_surface_status(decoded) == CAIRO_STATUS_SUCCESS) return decoded;
+    cairo_surface_destroy(decoded);
+    return nullptr;
+}
+
+cairo_surface_t* resample(cairo_surface_t* picture, int width, int height) {
+    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(target);
+    cairo_scale(cr, double(width) / cairo_image_surface_get_width(picture),
+                double(height) / cairo_image_surface_get_height(picture));
+    cairo_set_source_surface(cr, picture, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);  // no fading at the edges
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    return target;
+}
+
 }  // namespace
 
 void PictureCache::SurfaceDeleter::operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+
+std::size_t PictureCache::bytes() const { return pictureBytes_ + sizeOf(oversized_.get()) + resizedBytes_; }
 
 void PictureCache::clear() {
     resized_.clear();
     pictures_.clear();
     recent_.clear();
+    oversized_.reset();
     pictureBytes_ = resizedBytes_ = 0;
 }
 
-void PictureCache::dropResizedOf(cairo_surface_t* picture) {
-    for (auto it = resized_.begin(); it != resized_.end();) {
-        if (it->first.picture == picture) {
-            resizedBytes_ -= sizeOf(it->second.get());
-            it = resized_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+std::map<PictureCache::SizeKey, PictureCache::Copy>::iterator PictureCache::dropCopy(
+    std::map<SizeKey, Copy>::iterator copy) {
+    resizedBytes_ -= sizeOf(copy->second.surface.get());
+    return resized_.erase(copy);
 }
 
 void PictureCache::evictPictures(std::size_t incoming) {
     while (!recent_.empty() && pictureBytes_ + incoming > pictureBudget) {
-        auto found = pictures_.find(recent_.back());
+        const std::string file = recent_.back();
         recent_.pop_back();
+        auto found = pictures_.find(file);
         if (found == pictures_.end()) continue;
-        cairo_surface_t* surface = found->second.surface.get();
-        pictureBytes_ -= sizeOf(surface);
-        if (surface) dropResizedOf(surface);
+        pictureBytes_ -= sizeOf(found->second.surface.get());
         pictures_.erase(found);
+        // Its copies go with it, but those that the last frames drew.
+        for (auto copy = resized_.lower_bound({file, 0, 0}); copy != resized_.end() && copy->first.file == file;)
+            copy = drawnLately(copy->second) ? std::next(copy) : dropCopy(copy);
     }
+}
+
+void PictureCache::evictResized(std::size_t incoming) {
+    // Screens change: past the budget, the copies start again, but those that the last frames drew.
+    if (resizedBytes_ + incoming <= resizedBudget) return;
+    for (auto copy = resized_.begin(); copy != resized_.end();)
+        copy = drawnLately(copy->second) ? std::next(copy) : dropCopy(copy);
 }
 
 cairo_surface_t* PictureCache::picture(const std::filesystem::path& file) {
@@ -54,40 +84,37 @@ cairo_surface_t* PictureCache::picture(const std::filesystem::path& file) {
         return found->second.surface.get();
     }
     ++decodes_;
-    cairo_surface_t* decoded = nullptr;
-    if (std::filesystem::is_regular_file(file)) {
-        decoded = cairo_image_surface_create_from_png(file.c_str());
-        if (cairo_surface_status(decoded) != CAIRO_STATUS_SUCCESS) {
-            cairo_surface_destroy(decoded);
-            decoded = nullptr;
-        }
+    Surface decoded(decodePng(file));
+    const std::size_t size = sizeOf(decoded.get());
+    if (size > pictureBudget) {
+        // Kept apart, so that the pictures within the budget stay.
+        oversized_ = std::move(decoded);
+        return oversized_.get();
     }
-    evictPictures(sizeOf(decoded));
-    pictureBytes_ += sizeOf(decoded);
+    oversized_.reset();
+    evictPictures(size);
+    pictureBytes_ += size;
     recent_.push_front(key);
-    return pictures_.emplace(key, Entry{Surface(decoded), recent_.begin()}).first->second.surface.get();
+    return pictures_.emplace(key, Entry{std::move(decoded), recent_.begin()}).first->second.surface.get();
 }
 
-cairo_surface_t* PictureCache::resized(cairo_surface_t* picture, int width, int height) {
-    const SizeKey key{picture, width, height};
+cairo_surface_t* PictureCache::resized(const Image& image, int width, int height) {
+    SizeKey key{image.path(), width, height};
     const auto found = resized_.find(key);
-    if (found != resized_.end()) return found->second.get();
-    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    // Screens change; the resized copies start again when they pass their budget.
-    if (resizedBytes_ + sizeOf(target) > resizedBudget) {
-        resized_.clear();
-        resizedBytes_ = 0;
+    if (found != resized_.end()) {
+        found->second.frame = frame_;
+        return found->second.surface.get();
     }
-    cairo_t* cr = cairo_create(target);
-    cairo_scale(cr, double(width) / cairo_image_surface_get_width(picture),
-                double(height) / cairo_image_surface_get_height(picture));
-    cairo_set_source_surface(cr, picture, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);  // no fading at the edges
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    resizedBytes_ += sizeOf(target);
-    return resized_.emplace(key, target).first->second.get();
+    if (image.knownNotToDecode()) return nullptr;
+    cairo_surface_t* source = picture(image.path());
+    image.reportDecoding(source != nullptr);
+    if (!source) return nullptr;
+    Surface target(resample(source, width, height));
+    oversized_.reset();  // its copy at the drawn size stands for it now
+    const std::size_t size = sizeOf(target.get());
+    evictResized(size);
+    resizedBytes_ += size;
+    return resized_.emplace(std::move(key), Copy{std::move(target), frame_}).first->second.surface.get();
 }
 
 }  // namespace platform::render

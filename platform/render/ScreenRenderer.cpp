@@ -36,6 +36,7 @@ void ScreenRenderer::renderInto(cairo_surface_t* target, View& window, double sc
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
     cairo_scale(cr, scale, scale);
+    pictures_.beginFrame();
     PaintContext context{cr, fonts_, pictures_};
     painter_.paint(context, window);
     cairo_destroy(cr);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/foundation/Utf8.h"
 #include "platform/services/SheetBar.h"
 #include "platform/views/Label.h"
 #include "platform/views/TextView.h"
@@ -77,6 +78,8 @@ void MailComposeViewController::setMessageBodyIsHTML(std::string body, bool isHT
 void MailComposeViewController::endComposition(int result, std::optional<Error> error) {
     if (ended_) return;
     ended_ = true;
+    // The error comes from outside (a script, a command's output): it is shown as UTF-8.
+    if (error) error->description = repairUtf8(error->description);
     // The delegate dismisses the sheet, which may destroy it: nothing follows.
     if (delegate_)
         delegate_->mailComposeControllerDidFinishWithResultError(*this, result, error ? &*error : nullptr);

@@ -2,16 +2,30 @@
 
 #include <CLI/CLI.hpp>
 
-#include <fstream>
+#include <cmath>
 #include <iostream>
-#include <sstream>
 
+#include "platform/shell/ScriptFile.h"
 #include "platform/shell/Session.h"
 #include "platform/shell/WindowFrontEnd.h"
 
 namespace platform {
 
 namespace {
+
+// CLI11's range check, which NaN passes as it compares false both ways: refused here like any
+// other value out of the range.
+CLI::Validator closedRange(double min, double max) {
+    const CLI::Range range(min, max);
+    return CLI::Validator(
+        [range, min, max](std::string& input) {
+            double value = 0;
+            if (CLI::detail::lexical_cast(input, value) && std::isnan(value))
+                return "Value " + input + " not in range " + std::to_string(min) + " to " + std::to_string(max);
+            return range(input);
+        },
+        range.get_description());
+}
 
 int fail(const shell::Program& program, const std::string& message, int status) {
     std::cerr << program.name << ": " << message << '\n';
@@ -29,7 +43,7 @@ int UIApplicationMain(int argc, char** argv, const std::optional<std::string>&, 
     cli.add_flag("--headless", options.headless, "run without a window, for scripts and tests");
     cli.add_option("--languages", options.languages, "preferred languages, most preferred first (fr,en) or none");
     cli.add_option("--bundle", options.bundle, "folder of pictures, sound and strings tables");
-    cli.add_option("--scale", scale, "pixels per point of the window and of screenshots")->check(CLI::Range(1.0, 4.0));
+    cli.add_option("--scale", scale, "pixels per point of the window and of screenshots")->check(closedRange(1.0, 4.0));
     cli.add_option("--can-send-mail", canSendMail, "whether the mail composer can send")
         ->check(CLI::IsMember({"yes", "no"}));
     auto* script = cli.add_option("--script", options.scriptFile, "file of commands to run after launch");
@@ -43,18 +57,9 @@ int UIApplicationMain(int argc, char** argv, const std::optional<std::string>&, 
     options.scale = scale;
     if (!canSendMail.empty()) options.canSendMail = canSendMail == "yes";
 
-    std::string text;
-    if (options.scriptFile) {
-        std::ifstream in(*options.scriptFile, std::ios::binary);
-        if (!in) return fail(program, "cannot read the script " + *options.scriptFile, 2);
-        std::stringstream buffer;
-        buffer << in.rdbuf();
-        text = buffer.str();
-    } else if (options.commands) {
-        text = *options.commands;
-    }
-
     try {
+        const std::string text =
+            options.scriptFile ? shell::readScriptFile(*options.scriptFile) : options.commands.value_or(std::string());
         shell::Session session(options, program);
         if (!session.launched()) return fail(program, "the application did not finish launching", 1);
         if (!text.empty()) session.run(text);

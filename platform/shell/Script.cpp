@@ -7,6 +7,7 @@
 #include <iostream>
 #include <map>
 
+#include "platform/foundation/Utf8.h"
 #include "platform/services/MailComposeViewController.h"
 #include "platform/services/TweetComposeViewController.h"
 #include "platform/shell/Dump.h"
@@ -81,13 +82,21 @@ NavigationController& navigation(Session& session, const Command& command) {
     return *nav;
 }
 
+// Writes the text and a new line to the file, or to standard output for "-"; a write that does not
+// reach its end, flushed, fails the command.
 void writeOutput(const Command& command, const std::string& target, const std::string& text) {
     if (target == "-") {
-        std::cout << text << std::endl;
+        std::cout << text << '\n' << std::flush;
+        if (!std::cout) {
+            std::cout.clear();  // a later run of this process may write again
+            fail(command, "cannot write to standard output");
+        }
         return;
     }
     std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    if (!out || !(out << text << '\n')) fail(command, "cannot write " + target);
+    out << text << '\n';
+    out.close();
+    if (!out) fail(command, "cannot write " + target);
 }
 
 std::map<std::string, CommandHandler>& handlers() {
@@ -204,10 +213,25 @@ std::map<std::string, CommandHandler>& handlers() {
     return table;
 }
 
+// Messages quote at most this many characters of a command, and of what its reason names.
+constexpr std::size_t quotedCharacters = 120;
+
+std::string quoted(const std::string& text) { return truncateUtf8(repairUtf8(text), quotedCharacters); }
+
+[[noreturn]] void failAtLine(int line, const std::string& what) {
+    throw ScriptError("line " + std::to_string(line) + ": " + what);
+}
+
+// NUL and the other control characters but tab, CR and LF have no place in a script.
+bool isForbiddenControl(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7F;
+}
+
 }  // namespace
 
 void commandFailed(const Command& command, const std::string& reason) {
-    throw ScriptError("line " + std::to_string(command.line) + ": " + command.text + ": " + reason);
+    failAtLine(command.line, quoted(command.text) + ": " + quoted(reason));
 }
 
 void registerCommand(const std::string& name, CommandHandler handler) { handlers()[name] = std::move(handler); }
@@ -230,6 +254,9 @@ std::vector<Command> parseScript(const std::string& script) {
         commands.push_back(std::move(command));
     };
     for (char c : script) {
+        if (isForbiddenControl(c))
+            failAtLine(line, "the control character " + escapeControlCharacters(std::string_view(&c, 1)) +
+                                 " is not allowed in a script");
         if (c == ';' || c == '\n') {
             flush();
             if (c == '\n') ++line;

@@ -18,6 +18,7 @@ struct Command {
 };
 
 // Splits a script at ";" and new lines; blank commands and lines starting with "#" are skipped.
+// A control character other than tab, CR and LF throws ScriptError naming its line.
 std::vector<Command> parseScript(const std::string& script);
 
 // Runs the commands in order; the first that fails throws ScriptError naming it.
@@ -27,6 +28,8 @@ void runScript(Session& session, const std::vector<Command>& commands);
 double numberArg(const Command& command, size_t index, double min, double max);
 int integerArg(const Command& command, size_t index, int min, int max);
 void expectArgs(const Command& command, size_t min, size_t max);
+// Throws ScriptError "line N: COMMAND: reason", quoting at most 120 characters of the command and
+// of the reason, as UTF-8.
 [[noreturn]] void commandFailed(const Command& command, const std::string& reason);
 
 using CommandHandler = std::function<void(Session&, const Command&)>;

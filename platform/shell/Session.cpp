@@ -7,6 +7,7 @@
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/foundation/Utf8.h"
 #include "platform/render/ScreenRenderer.h"
 #include "platform/services/DesktopServices.h"
 #include "platform/services/ServiceRecord.h"
@@ -27,6 +28,14 @@ bool isReadableFolder(const std::string& path) {
     return std::filesystem::is_directory(path, ec) && ::access(path.c_str(), R_OK | X_OK) == 0;
 }
 
+// Why the configured bundle folder gives nothing, or nullptr when it is of use.
+const char* whyUnusable(const std::string& folder) {
+    if (!isReadableFolder(folder)) return "is missing or unreadable";
+    if (!Bundle::mainBundle().holdsResources())
+        return "holds none of the guide's files (no pictures, no sound, no strings table)";
+    return nullptr;
+}
+
 }  // namespace
 
 Session::Session(const Options& options, const Program& program)
@@ -40,9 +49,9 @@ Session::Session(const Options& options, const Program& program)
     if (languages) defaults.setObject("AppleLanguages", *languages);
     std::string bundle = options.bundle ? *options.bundle : executableFolder() + "/bundle";
     run_.bundle().configure(bundle);
-    if (!isReadableFolder(bundle))
-        log("The bundle folder " + bundle +
-            " is missing or unreadable: the guide runs without its pictures, sound and translations");
+    if (const char* unusable = whyUnusable(bundle))
+        log("The bundle folder " + repairUtf8(bundle) + " " + unusable +
+            ": the guide runs without its pictures, sound and translations");
     render::installTextMetrics();
 
     Application& application = Application::sharedApplication();

@@ -58,7 +58,7 @@ void TableViewCell::setFrame(Rect frame) {
 void TableViewCell::layoutSubviews() {
     const Rect f = frame();
     double x = 10;
-    if (imageView_->image().loaded() || !imageView_->image().name.empty()) {
+    if (imageView_->image().image || !imageView_->image().name.empty()) {
         imageView_->setFrame({0, 0, f.height, f.height});
         x = f.height + 10;
     } else {

@@ -1,0 +1,91 @@
+#pragma once
+// Runs the built program as a user would, with its own arguments, environment and standard output.
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "GuideHarness.h"
+
+extern char** environ;
+
+namespace testing_support {
+
+// Where the program's standard output goes.
+enum class StandardOutput { Captured, Full, Closed };
+
+struct ProgramRun {
+    int status = -1;  // the exit status; -1 when a signal ended the program
+    std::string out;
+    std::string err;
+};
+
+// Runs the program headless with the arguments, on the fixture bundle unless they name a bundle.
+// The environment is this process's without its language variables, plus `environment`.
+inline ProgramRun runGuideProgram(std::vector<std::string> arguments, const std::vector<std::string>& environment = {},
+                                  StandardOutput output = StandardOutput::Captured) {
+    namespace fs = std::filesystem;
+    arguments.insert(arguments.begin(), {CUBORA_GUIDE_PROGRAM, "--headless"});
+    if (std::find(arguments.begin(), arguments.end(), "--bundle") == arguments.end())
+        arguments.insert(arguments.end(), {"--bundle", fixtureBundle()});
+    std::vector<std::string> variables;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string variable = *entry;
+        const std::string name = variable.substr(0, variable.find('='));
+        if (name != "LANGUAGE" && name != "LC_ALL" && name != "LC_MESSAGES" && name != "LANG")
+            variables.push_back(variable);
+    }
+    variables.insert(variables.end(), environment.begin(), environment.end());
+    const auto pointers = [](std::vector<std::string>& list) {
+        std::vector<char*> raw;
+        for (auto& item : list) raw.push_back(item.data());
+        raw.push_back(nullptr);
+        return raw;
+    };
+    auto argv = pointers(arguments);
+    auto envp = pointers(variables);
+
+    static int runs = 0;
+    const fs::path stem =
+        fs::temp_directory_path() / ("cubora-program-" + std::to_string(::getpid()) + "-" + std::to_string(++runs));
+    const fs::path outFile = stem.string() + ".out", errFile = stem.string() + ".err";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (output == StandardOutput::Captured)
+        posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    else if (output == StandardOutput::Full)
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+    else
+        posix_spawn_file_actions_addclose(&actions, 1);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = 0;
+    ProgramRun run;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return run;
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
+    const auto readAll = [](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    run.out = readAll(outFile);
+    run.err = readAll(errFile);
+    fs::remove(outFile);
+    fs::remove(errFile);
+    return run;
+}
+
+}  // namespace testing_support
