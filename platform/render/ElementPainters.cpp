@@ -23,6 +23,7 @@ namespace {
 
 // Larger pictures are not drawn: a frame of that size is no frame of this screen.
 constexpr int kMaxPictureSide = 8192;
+constexpr double kInactiveButtonAlpha = 0.45;
 
 TextStyle styleOf(const Font& font, const Color& colour, int alignment) {
     TextStyle s;
@@ -101,8 +102,8 @@ void paintTextView(PaintContext& c, View& view) {
     cairo_restore(c.cr);
 }
 
-void paintButton(PaintContext& c, View& view) {
-    auto& button = static_cast<Button&>(view);
+void paintButtonLook(PaintContext& c, Button& button) {
+    View& view = button;
     paintPlainView(c, view);
     const Box own = ownBox(view);
     TextStyle title = styleOf(button.titleFont(), button.titleColor(), TextAlignmentCenter);
@@ -114,6 +115,19 @@ void paintButton(PaintContext& c, View& view) {
         return;
     }
     drawText(c.cr, c.fonts, button.title(), title, own);
+}
+
+// An inactive button shows dimmed.
+void paintButton(PaintContext& c, View& view) {
+    auto& button = static_cast<Button&>(view);
+    if (button.isEnabled()) {
+        paintButtonLook(c, button);
+        return;
+    }
+    cairo_push_group(c.cr);
+    paintButtonLook(c, button);
+    cairo_pop_group_to_source(c.cr);
+    cairo_paint_with_alpha(c.cr, kInactiveButtonAlpha);
 }
 
 void paintTextField(PaintContext& c, View& view) {

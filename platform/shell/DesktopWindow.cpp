@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/render/ScreenRenderer.h"
+#include "platform/services/DesktopServices.h"
 #include "platform/services/ServiceRecord.h"
 #include "platform/shell/Session.h"
 #include "platform/views/AnimationClock.h"
@@ -19,6 +20,7 @@ constexpr double kWheelStep = 40;   // points per wheel notch
 constexpr Uint64 kMaxStepMs = 100;  // a stalled loop does not jump animations to their end
 constexpr int kIdleWaitMs = 500;
 constexpr int kAnimationWaitMs = 16;
+constexpr int kCommandWaitMs = 50;  // how soon the end of an outside command is heard
 
 std::string sdlError(const std::string& what) { return what + " (" + SDL_GetError() + ")"; }
 
@@ -53,12 +55,10 @@ DesktopWindow::DesktopWindow(Session& session) : session_(session), scale_(sessi
     }
     surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
     services_ = std::make_unique<DesktopServices>();
-    // The window plays the sound and opens addresses without waiting; mail stays with the
-    // desktop's services.
+    // The window plays the sound, and hears of the commands it starts from its loop.
     previousBackend_ = ServiceRecord::shared().backend();
-    ServiceRecord::Backend backend = previousBackend_;
+    ServiceRecord::Backend backend = desktopBackend(session.commandLauncher(), CommandWaiting::No);
     backend.playSound = [this](const std::string& path) { services_->playSound(path); };
-    backend.openURL = [this](const std::string& url) { return services_->openURL(url); };
     ServiceRecord::shared().installBackend(std::move(backend));
     lastTick_ = SDL_GetTicks64();
 }
@@ -82,7 +82,9 @@ void DesktopWindow::release() {
 void DesktopWindow::run() {
     while (open_) {
         SDL_Event event;
-        const int wait = AnimationClock::shared().hasAnimations() ? kAnimationWaitMs : kIdleWaitMs;
+        const int wait = AnimationClock::shared().hasAnimations()   ? kAnimationWaitMs
+                         : session_.commandLauncher().hasCommands() ? kCommandWaitMs
+                                                                    : kIdleWaitMs;
         if (SDL_WaitEventTimeout(&event, wait)) {
             do {
                 if (!handleEvent(event)) break;
@@ -178,7 +180,7 @@ void DesktopWindow::frame() {
         clock.advance(double(step));
         dirty_ = true;
     }
-    services_->reapChildren();
+    if (session_.commandLauncher().poll()) dirty_ = true;  // the mail composition may have ended
     if (dirty_) draw();
 }
 

@@ -105,6 +105,7 @@ std::map<std::string, CommandHandler>& handlers() {
              Window* window = s.window();
              Button* button = window ? findButton(*window, c.args[0]) : nullptr;
              if (!button) fail(c, "no button with the action " + c.args[0]);
+             if (!button->isEnabled()) fail(c, "the button with the action " + c.args[0] + " is inactive");
              button->sendActionsForControlEvents(ControlEventTouchUpInside);
          }},
         {"bar",

@@ -37,7 +37,8 @@ Session::Session(const Options& options, const std::string& delegateClassName) :
     ServiceRecord& services = ServiceRecord::shared();
     services.reset();
     services.setCanSendMail(options.canSendMail);
-    services.installBackend(options.headless ? ServiceRecord::Backend{} : desktopBackend());
+    services.installBackend(options.headless ? ServiceRecord::Backend{}
+                                             : desktopBackend(launcher_, CommandWaiting::UntilItEnds));
     AudioServices::reset();
     clearImageCache();
     AnimationClock::shared().reset();
@@ -68,6 +69,8 @@ Session::~Session() {
     AnimationClock::shared().reset();
     application.setDelegate(nullptr);
     application.setKeyWindow(nullptr);
+    // The launcher goes with the session: nothing may start commands through it afterwards.
+    ServiceRecord::shared().installBackend({});
 }
 
 Window* Session::window() const { return Application::sharedApplication().keyWindow(); }

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/services/CommandLauncher.h"
+
 namespace platform {
 class AlertView;
 class Window;
@@ -63,8 +65,13 @@ public:
     // A tap at a window point through hit testing.
     void tap(double x, double y);
 
+    // Starts the outside commands of the desktop's services (not headless).
+    CommandLauncher& commandLauncher() { return launcher_; }
+
 private:
     Options options_;
+    // The desktop's services use it from the constructor on; they are taken away before it goes.
+    CommandLauncher launcher_;
     bool launched_ = false;
 };
 
