@@ -110,9 +110,7 @@ bool DesktopWindow::handleEvent(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT) touchDown(pointOf(event.button.x, event.button.y));
             break;
-        case SDL_MOUSEMOTION:
-            if (touched_) touchMove(pointOf(event.motion.x, event.motion.y));
-            break;
+        case SDL_MOUSEMOTION: touchMove(pointOf(event.motion.x, event.motion.y)); break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) touchUp(pointOf(event.button.x, event.button.y));
             break;
@@ -124,50 +122,26 @@ bool DesktopWindow::handleEvent(const SDL_Event& event) {
     return open_;
 }
 
-// A view can go while the finger is down (a screen slides away and is destroyed); the touch
-// then ends for nobody.
-bool DesktopWindow::stillShown(View* view) const {
-    Window* window = session_.window();
-    if (!view || !window) return false;
-    const std::function<bool(const View&)> contains = [&](const View& v) {
-        if (&v == view) return true;
-        return std::any_of(v.subviews().begin(), v.subviews().end(), [&](View* s) { return contains(*s); });
-    };
-    return contains(*window);
-}
-
 void DesktopWindow::touchDown(Point p) {
-    Window* window = session_.window();
-    if (!window || AnimationClock::shared().hasAnimations()) return;  // no touches while screens move
-    touched_ = window->hitTest(p);
-    if (touched_) touched_->touchesBegan(touched_->convertFromWindow(p));
+    session_.touchRouter().touchesBegan(p);
     dirty_ = true;
 }
 
 void DesktopWindow::touchMove(Point p) {
-    if (!stillShown(touched_)) {
-        touched_ = nullptr;
-        return;
-    }
-    touched_->touchesMoved(touched_->convertFromWindow(p));
+    if (!session_.touchRouter().isTouching()) return;
+    session_.touchRouter().touchesMoved(p);
     dirty_ = true;
 }
 
 void DesktopWindow::touchUp(Point p) {
-    View* view = touched_;
-    touched_ = nullptr;
-    if (!stillShown(view)) return;
-    view->touchesEnded(view->convertFromWindow(p));  // may push, pop or present
+    session_.touchRouter().touchesEnded(p);  // may push, pop or present
     dirty_ = true;
 }
 
 void DesktopWindow::wheel(double dy) {
-    Window* window = session_.window();
-    if (!window) return;
     int x = 0, y = 0;
     SDL_GetMouseState(&x, &y);
-    for (View* v = window->hitTest(pointOf(x, y)); v; v = v->superview())
-        if (v->scrollBy(dy)) break;
+    session_.touchRouter().scrollAt(pointOf(x, y), dy);
     dirty_ = true;
 }
 

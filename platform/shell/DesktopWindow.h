@@ -14,10 +14,6 @@
 
 typedef struct _cairo_surface cairo_surface_t;
 
-namespace platform {
-class View;
-}
-
 namespace platform::shell {
 
 class Session;
@@ -49,7 +45,6 @@ private:
     void touchMove(Point p);
     void touchUp(Point p);
     void wheel(double dy);
-    bool stillShown(View* view) const;
     void draw();
     void release();
 
@@ -61,7 +56,6 @@ private:
     cairo_surface_t* surface_ = nullptr;
     std::unique_ptr<DesktopServices> services_;
     platform::ServiceRecord::Backend previousBackend_;
-    View* touched_ = nullptr;
     bool open_ = true;
     bool dirty_ = true;
     Uint64 lastTick_ = 0;

@@ -106,13 +106,8 @@ void Session::run(const std::string& commands) { runScript(*this, parseScript(co
 nlohmann::ordered_json Session::dump() const { return dumpSession(*this); }
 
 void Session::tap(double x, double y) {
-    Window* w = window();
-    if (!w) throw ScriptError("tap: there is no window");
-    View* hit = w->hitTest({x, y});
-    if (!hit) return;
-    Point local = hit->convertFromWindow({x, y});
-    hit->touchesBegan(local);
-    hit->touchesEnded(local);
+    if (!window()) throw ScriptError("tap: there is no window");
+    if (router_.touchesBegan({x, y})) router_.touchesEnded({x, y});
 }
 
 }  // namespace platform::shell

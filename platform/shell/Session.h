@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/services/CommandLauncher.h"
+#include "platform/views/TouchRouter.h"
 
 namespace platform {
 class AlertView;
@@ -62,8 +63,10 @@ public:
     void run(const std::string& commands);
     nlohmann::ordered_json dump() const;
 
-    // A tap at a window point through hit testing.
+    // A tap at a window point through the touch router.
     void tap(double x, double y);
+    // Delivers the touches of the window and of the script's commands.
+    TouchRouter& touchRouter() { return router_; }
 
     // Starts the outside commands of the desktop's services (not headless).
     CommandLauncher& commandLauncher() { return launcher_; }
@@ -72,6 +75,7 @@ private:
     Options options_;
     // The desktop's services use it from the constructor on; they are taken away before it goes.
     CommandLauncher launcher_;
+    TouchRouter router_;
     bool launched_ = false;
 };
 

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/views/AnimationClock.h"
+#include "platform/views/TouchRouter.h"
+#include "platform/views/Window.h"
+
+using platform::Point;
+using platform::Rect;
+
+namespace {
+
+// Writes down the touches it gets, in a list that outlives it.
+class Pad : public platform::View {
+public:
+    Pad(Rect frame, std::vector<std::string>& touches) : View(frame), touches_(touches) {}
+    void touchesBegan(Point) override { touches_.push_back("began"); }
+    void touchesMoved(Point) override { touches_.push_back("moved"); }
+    void touchesEnded(Point) override { touches_.push_back("ended"); }
+    void touchesCancelled() override { touches_.push_back("cancelled"); }
+
+private:
+    std::vector<std::string>& touches_;
+};
+
+struct TouchRouterTest : ::testing::Test {
+    void SetUp() override {
+        platform::AnimationClock::shared().reset();
+        window.makeKeyAndVisible();
+    }
+    Pad& addPad() {
+        return *static_cast<Pad*>(window.addSubview(std::make_unique<Pad>(Rect{0, 0, 100, 100}, touches)));
+    }
+
+    platform::Window window{{0, 0, 320, 480}};
+    platform::TouchRouter router;
+    std::vector<std::string> touches;
+};
+
+}  // namespace
+
+TEST_F(TouchRouterTest, AViewThatGoesWhileTouchedIsForgotten) {
+    Pad& kept = addPad();
+    ASSERT_TRUE(router.touchesBegan({10, 10}));
+    std::unique_ptr<platform::View> taken = kept.removeFromSuperview();  // out of the window, alive
+    router.touchesMoved({20, 20});
+    EXPECT_FALSE(router.isTouching());
+
+    addPad();
+    ASSERT_TRUE(router.touchesBegan({10, 10}));
+    window.subviews().back()->removeFromSuperview();  // destroyed
+    router.touchesMoved({20, 20});
+    router.touchesEnded({20, 20});
+    EXPECT_EQ(touches, (std::vector<std::string>{"began", "began"}));
+}
+
+TEST_F(TouchRouterTest, TouchesDoNotBeginWhileScreensSlide) {
+    addPad();
+    platform::AnimationClock::shared().animate(platform::AnimationClock::pushDurationMs, {});
+    EXPECT_FALSE(router.touchesBegan({10, 10}));
+    router.touchesEnded({10, 10});
+    EXPECT_TRUE(touches.empty());
+    platform::AnimationClock::shared().finishAll();
+    EXPECT_TRUE(router.touchesBegan({10, 10}));
+    EXPECT_EQ(touches, (std::vector<std::string>{"began"}));
+}
