@@ -19,6 +19,7 @@
 #include "platform/views/Label.h"
 #include "platform/views/NavigationController.h"
 #include "platform/views/TableView.h"
+#include "platform/views/TextField.h"
 #include "platform/views/TextView.h"
 #include "platform/views/Window.h"
 
@@ -219,6 +220,26 @@ TEST(Render, AnEmptyLineIsAsHighAsALineOfTheFontAtEveryScale) {
     }
     Shot shot(stage.renderer, stage.window, 2);
     EXPECT_NEAR(shot.inkHeight({0, 0, 100, 100}, kWhite), shot.inkHeight({160, 0, 100, 100}, kWhite), 0.5);
+}
+
+TEST(Render, AFieldBeingEditedShowsItsCaret) {
+    Stage stage;
+    auto field = std::make_unique<platform::TextField>();
+    field->setFrame({125, 55.5, 160.5, 31});
+    field->setBorderStyle(platform::TextBorderStyleRoundedRect);
+    field->setText("Objet");
+    auto& added = stage.add(std::move(field));
+    const auto caretShown = [&] {
+        Shot shot(stage.renderer, stage.window, 2);
+        for (double x = 125; x < 285; x += 0.5) {
+            const Pixel p = shot.at(x, 71);
+            if (p.b > 200 && p.r < 120) return true;
+        }
+        return false;
+    };
+    EXPECT_FALSE(caretShown());
+    added.beginEditing();
+    EXPECT_TRUE(caretShown());
 }
 
 platform::TableView* frontTable(platform::shell::Session& guide) {

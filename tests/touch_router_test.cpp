@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/views/AnimationClock.h"
+#include "platform/views/TextField.h"
 #include "platform/views/TouchRouter.h"
 #include "platform/views/Window.h"
 
@@ -66,4 +67,40 @@ TEST_F(TouchRouterTest, TouchesDoNotBeginWhileScreensSlide) {
     platform::AnimationClock::shared().finishAll();
     EXPECT_TRUE(router.touchesBegan({10, 10}));
     EXPECT_EQ(touches, (std::vector<std::string>{"began"}));
+}
+
+TEST_F(TouchRouterTest, ATappedTextFieldTakesTheTypingUntilATapElsewhere) {
+    addPad();
+    auto* field = static_cast<platform::TextField*>(window.addSubview(std::make_unique<platform::TextField>()));
+    field->setFrame({120, 200, 160, 31});
+    field->setText("Objet");
+    ASSERT_TRUE(router.touchesBegan({130, 210}));
+    router.touchesEnded({130, 210});
+    ASSERT_EQ(router.editingField(), field);
+    EXPECT_EQ(field->caret(), 5u);  // at the end
+    field->insertText(" é\n!");
+    EXPECT_EQ(field->text(), "Objet é!");
+
+    router.touchesBegan({10, 10});
+    router.touchesEnded({10, 10});
+    EXPECT_EQ(router.editingField(), nullptr);
+    EXPECT_FALSE(field->isEditing());
+}
+
+// Backspace takes one whole character however many bytes it has.
+TEST(TextField, BackspaceRemovesOneWholeCharacter) {
+    const struct {
+        const char* text;
+        const char* left;
+    } cases[] = {{"é", ""}, {"caféé", "café"}, {"a€", "a"}, {"a\xF0\x9F\x98\x80", "a"}, {"", ""}};
+    for (const auto& c : cases) {
+        platform::TextField field;
+        field.setText(c.text);
+        field.beginEditing();
+        field.deleteBackward();
+        EXPECT_EQ(field.text(), c.left) << c.text;
+        EXPECT_EQ(field.caret(), field.text().size());
+        field.insertText("è");
+        EXPECT_EQ(field.text(), std::string(c.left) + "è");
+    }
 }

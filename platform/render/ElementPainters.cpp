@@ -134,9 +134,10 @@ void paintTextField(PaintContext& c, View& view) {
     auto& field = static_cast<TextField&>(view);
     const Box own = ownBox(view);
     TextStyle style = styleOf(field);
+    const std::optional<size_t> caret = field.isEditing() ? std::optional<size_t>(field.caret()) : std::nullopt;
     if (field.borderStyle() == TextBorderStyleRoundedRect) {
         drawRoundedTextField(c.cr, c.fonts, own, field.text(), field.placeholder(), style,
-                             rgba(field.backgroundColor().value_or(Color::whiteColor())));
+                             rgba(field.backgroundColor().value_or(Color::whiteColor())), caret);
         return;
     }
     paintPlainView(c, view);
@@ -146,13 +147,7 @@ void paintTextField(PaintContext& c, View& view) {
         cairo_rectangle(c.cr, 0.5, 0.5, own.w - 1, own.h - 1);
         cairo_stroke(c.cr);
     }
-    const Box text{own.x + 2, own.y, own.w - 4, own.h};
-    if (!field.text().empty()) {
-        drawText(c.cr, c.fonts, field.text(), style, text);
-    } else {
-        style.colour = {0.7, 0.7, 0.7, 1};
-        drawText(c.cr, c.fonts, field.placeholder(), style, text);
-    }
+    drawFieldText(c.cr, c.fonts, {own.x + 2, own.y, own.w - 4, own.h}, field.text(), field.placeholder(), style, caret);
 }
 
 void paintWebView(PaintContext& c, View& view) { fillBox(c.cr, ownBox(view), {1, 1, 1, 1}); }

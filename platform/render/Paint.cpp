@@ -15,11 +15,14 @@ namespace {
 
 using LayoutPtr = std::unique_ptr<PangoLayout, decltype(&g_object_unref)>;
 
+constexpr std::string_view zeroWidthSpace = "\xE2\x80\x8B";
+const Rgba caretColour = Rgba::bytes(66, 107, 242);
+constexpr double caretWidth = 2;
+
 // Pango lays an empty line of a scaled layout out shorter than a line of its font (its height
 // divided by the scale), while measuring without a scale gives it the whole line. A zero-width
 // space on each empty line gives it the font's line height at every scale.
 std::string withEmptyLinesMarked(std::string_view text) {
-    static constexpr std::string_view zeroWidthSpace = "\xE2\x80\x8B";
     std::string marked;
     marked.reserve(text.size() + 16);
     bool lineStart = true;
@@ -118,6 +121,18 @@ TextResult drawText(cairo_t* cr, FontSet& fonts, std::string_view text, const Te
     setSource(cr, style.colour);
     pango_cairo_show_layout(cr, layout.get());
     return {height, bool(pango_layout_is_ellipsized(layout.get()))};
+}
+
+// An empty text is laid out as a zero-width space: a line of the font, as in withEmptyLinesMarked.
+void drawCaret(cairo_t* cr, FontSet& fonts, std::string_view text, size_t index, const TextStyle& style, Box box) {
+    if (box.w <= 0) return;
+    auto layout = makeLayout(cr, fonts, text.empty() ? zeroWidthSpace : text, style, box.w);
+    PangoRectangle caret{};
+    pango_layout_get_cursor_pos(layout.get(), int(text.empty() ? 0 : std::min(index, text.size())), &caret, nullptr);
+    const double height = logicalHeight(layout.get());
+    fillBox(cr,
+            {box.x + double(caret.x) / PANGO_SCALE - caretWidth / 2, box.y + (box.h - height) / 2, caretWidth, height},
+            caretColour);
 }
 
 double textWidth(cairo_t* cr, FontSet& fonts, std::string_view text, const TextStyle& style) {

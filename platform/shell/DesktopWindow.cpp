@@ -11,6 +11,7 @@
 #include "platform/services/ServiceRecord.h"
 #include "platform/shell/Session.h"
 #include "platform/views/AnimationClock.h"
+#include "platform/views/TextField.h"
 #include "platform/views/Window.h"
 
 namespace platform::shell {
@@ -60,6 +61,7 @@ DesktopWindow::DesktopWindow(Session& session) : session_(session), scale_(sessi
     ServiceRecord::Backend backend = desktopBackend(session.commandLauncher(), CommandWaiting::No);
     backend.playSound = [this](const std::string& path) { services_->playSound(path); };
     ServiceRecord::shared().installBackend(std::move(backend));
+    SDL_StopTextInput();  // until a text field is tapped
     lastTick_ = SDL_GetTicks64();
 }
 
@@ -117,9 +119,40 @@ bool DesktopWindow::handleEvent(const SDL_Event& event) {
         case SDL_MOUSEWHEEL:
             wheel(-(event.wheel.preciseY != 0 ? event.wheel.preciseY : event.wheel.y) * kWheelStep);
             break;
+        case SDL_TEXTINPUT:
+            if (TextField* field = session_.touchRouter().editingField()) field->insertText(event.text.text);
+            dirty_ = true;
+            break;
+        case SDL_KEYDOWN: key(event.key.keysym.sym); break;
         default: break;
     }
+    followEditing();
     return open_;
+}
+
+void DesktopWindow::key(SDL_Keycode key) {
+    TextField* field = session_.touchRouter().editingField();
+    if (!field) return;
+    if (key == SDLK_BACKSPACE) field->deleteBackward();
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) session_.touchRouter().endEditing();
+    dirty_ = true;
+}
+
+// The desktop's text input runs while a text field is being edited, its candidates by the field.
+void DesktopWindow::followEditing() {
+    TextField* field = session_.touchRouter().editingField();
+    if (bool(field) == textInput_) return;
+    textInput_ = bool(field);
+    dirty_ = true;
+    if (!field) {
+        SDL_StopTextInput();
+        return;
+    }
+    const Rect frame = field->frameInWindow();
+    const SDL_Point topLeft = pixelOf({frame.x, frame.y}), bottomRight = pixelOf({frame.maxX(), frame.maxY()});
+    SDL_Rect area{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    SDL_SetTextInputRect(&area);
+    SDL_StartTextInput();
 }
 
 void DesktopWindow::touchDown(Point p) {

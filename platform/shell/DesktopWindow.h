@@ -45,6 +45,8 @@ private:
     void touchMove(Point p);
     void touchUp(Point p);
     void wheel(double dy);
+    void key(SDL_Keycode key);
+    void followEditing();
     void draw();
     void release();
 
@@ -58,6 +60,7 @@ private:
     platform::ServiceRecord::Backend previousBackend_;
     bool open_ = true;
     bool dirty_ = true;
+    bool textInput_ = false;
     Uint64 lastTick_ = 0;
 };
 

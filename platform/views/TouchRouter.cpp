@@ -3,6 +3,7 @@
 #include "platform/views/AlertView.h"
 #include "platform/views/AnimationClock.h"
 #include "platform/views/Application.h"
+#include "platform/views/TextField.h"
 #include "platform/views/ViewController.h"
 #include "platform/views/Window.h"
 
@@ -59,6 +60,7 @@ bool TouchRouter::touchesBegan(Point p) {
     touchesCancelled();
     if (AnimationClock::shared().hasAnimations()) return false;  // no touches while screens move
     View* hit = hitTest(p);
+    if (hit != editing_.get()) endEditing();
     if (!hit) return false;
     touched_ = ViewReference(hit);
     hit->touchesBegan(hit->convertFromWindow(p));
@@ -72,13 +74,28 @@ void TouchRouter::touchesMoved(Point p) {
 void TouchRouter::touchesEnded(Point p) {
     View* view = touchedView();
     touched_.reset();
-    if (view) view->touchesEnded(view->convertFromWindow(p));  // may push, pop or present
+    if (!view) return;
+    ViewReference ended(view);
+    view->touchesEnded(view->convertFromWindow(p));  // may push, pop or present
+    if (auto* field = dynamic_cast<TextField*>(ended.get()); field && field->isEditing()) editing_ = ended;
 }
 
 void TouchRouter::touchesCancelled() {
     View* view = touchedView();
     touched_.reset();
     if (view) view->touchesCancelled();
+}
+
+TextField* TouchRouter::editingField() {
+    auto* field = static_cast<TextField*>(editing_.get());
+    if (field && field->isEditing() && keyWindow() && lies(*field, *keyWindow()) && !coverOver(*field)) return field;
+    endEditing();
+    return nullptr;
+}
+
+void TouchRouter::endEditing() {
+    if (auto* field = static_cast<TextField*>(editing_.get())) field->endEditing();
+    editing_.reset();
 }
 
 bool TouchRouter::scrollAt(Point p, double dy) {

@@ -5,6 +5,7 @@
 
 namespace platform {
 
+class TextField;
 class View;
 class Window;
 
@@ -12,7 +13,8 @@ class Window;
 // A touch goes to the front-most view under the point that takes touches; with an alert or a
 // presented screen showing, nothing under the front-most of them can be reached. A view that is
 // destroyed or leaves the window while touched is forgotten, and the touch ends for nobody.
-// Touches do not begin while screens slide.
+// Touches do not begin while screens slide. A tapped text field takes the typing until a touch
+// elsewhere or endEditing.
 class TouchRouter {
 public:
     // The front-most alert that is shown, or presented screen, in the window: nothing under it
@@ -34,10 +36,15 @@ public:
     // Wheel scrolling: the front-most view under the point that scrolls, or one it lies in.
     bool scrollAt(Point windowPoint, double dy);
 
+    // The text field that typing goes to, while it is shown and nothing covers it.
+    TextField* editingField();
+    void endEditing();
+
 private:
     View* touchedView();
 
     ViewReference touched_;
+    ViewReference editing_;  // a TextField
 };
 
 }  // namespace platform
