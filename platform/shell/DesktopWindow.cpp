@@ -9,6 +9,7 @@
 #include "platform/render/ScreenRenderer.h"
 #include "platform/services/DesktopServices.h"
 #include "platform/services/ServiceRecord.h"
+#include "platform/shell/ScreenPlacement.h"
 #include "platform/shell/Session.h"
 #include "platform/views/AnimationClock.h"
 #include "platform/views/TextField.h"
@@ -38,31 +39,80 @@ void startVideo() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(sdlError("no display can be opened"));
 }
 
+// The usable area of the display the window opens on: the whole display where it tells none.
+SDL_Rect usableArea(int display) {
+    SDL_Rect area{};
+    if (SDL_GetDisplayUsableBounds(display, &area) == 0 && area.w > 0 && area.h > 0) return area;
+    if (SDL_GetDisplayBounds(display, &area) == 0 && area.w > 0 && area.h > 0) return area;
+    return {0, 0, 640, 960};
+}
+
 }  // namespace
 
-DesktopWindow::DesktopWindow(Session& session) : session_(session), scale_(session.options().scale) {
+DesktopWindow::DesktopWindow(Session& session)
+    : session_(session), previousBackend_(ServiceRecord::shared().backend()) {
     if (!session.window()) throw std::runtime_error("the application has no window");
     startVideo();
-    const int width = int(std::lround(render::ScreenRenderer::screenWidth * scale_));
-    const int height = int(std::lround(render::ScreenRenderer::screenHeight * scale_));
-    window_ = SDL_CreateWindow("Cubora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
+    constexpr int display = 0;
+    const SDL_Rect usable = usableArea(display);
+    const std::optional<double> asked = session.options().scale;
+    double scale = asked ? *asked : ScreenPlacement::largestFitting(usable.w, usable.h, 0, 0);
+    window_ =
+        SDL_CreateWindow("Cubora", SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                         screenPixels(scale).x, screenPixels(scale).y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
     if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (renderer_)
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (!texture_) {
+    if (!renderer_) {
         const std::string reason = sdlError("no display can be opened");
         release();
         throw std::runtime_error(reason);
     }
-    surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    SDL_SetWindowMinimumSize(window_, screenPixels(0.5).x, screenPixels(0.5).y);
+    SDL_ShowWindow(window_);
+    // The frame that the window manager puts around the window is known once it shows.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    if (!asked) scale = ScreenPlacement::largestFitting(usable.w, usable.h, left + right, top + bottom);
+    const SDL_Point size = screenPixels(scale);
+    SDL_SetWindowSize(window_, size.x, size.y);
+    // Centred in the usable area; where it is larger, its top left corner stays on the screen.
+    SDL_SetWindowPosition(window_, usable.x + left + std::max(0, (usable.w - size.x - left - right) / 2),
+                          usable.y + top + std::max(0, (usable.h - size.y - top - bottom) / 2));
+    if (!layOut()) {
+        const std::string reason = sdlError("no display can be opened");
+        release();
+        throw std::runtime_error(reason);
+    }
     services_ = std::make_unique<DesktopServices>();
     // The window plays the sound, and hears of the commands it starts from its loop.
-    previousBackend_ = ServiceRecord::shared().backend();
     ServiceRecord::Backend backend = desktopBackend(session.commandLauncher(), CommandWaiting::No);
     backend.playSound = [this](const std::string& path) { services_->playSound(path); };
     ServiceRecord::shared().installBackend(std::move(backend));
     SDL_StopTextInput();  // until a text field is tapped
     lastTick_ = SDL_GetTicks64();
+}
+
+SDL_Point DesktopWindow::screenPixels(double scale) {
+    const Rect screen = Screen::mainScreenBounds();
+    return {int(std::lround(screen.width * scale)), int(std::lround(screen.height * scale))};
+}
+
+// The screen is drawn at the size it is shown at, so that text stays sharp.
+bool DesktopWindow::layOut() {
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0) return texture_;
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    pixelsPerUnit_ = windowWidth > 0 ? double(width) / windowWidth : 1;
+    if (texture_ && drawable_.x == width && drawable_.y == height) return true;
+    drawable_ = {width, height};
+    placement_ = ScreenPlacement(width, height);
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (surface_) cairo_surface_destroy(surface_);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, placement_.width(),
+                                 placement_.height());
+    surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, placement_.width(), placement_.height());
+    dirty_ = true;
+    return texture_;
 }
 
 DesktopWindow::~DesktopWindow() { release(); }
@@ -96,10 +146,19 @@ void DesktopWindow::run() {
     }
 }
 
-Point DesktopWindow::pointOf(int x, int y) const { return {x / scale_, y / scale_}; }
+Point DesktopWindow::pointOf(int x, int y) const {
+    return placement_.pointAt({x * pixelsPerUnit_, y * pixelsPerUnit_});
+}
 
 SDL_Point DesktopWindow::pixelOf(Point p) const {
-    return {int(std::lround(p.x * scale_)), int(std::lround(p.y * scale_))};
+    const Point pixel = placement_.pixelAt(p);
+    return {int(std::lround(pixel.x / pixelsPerUnit_)), int(std::lround(pixel.y / pixelsPerUnit_))};
+}
+
+SDL_Rect DesktopWindow::screenArea() const {
+    const SDL_Point topLeft = pixelOf({0, 0});
+    const SDL_Point bottomRight = pixelOf({Screen::mainScreenBounds().width, Screen::mainScreenBounds().height});
+    return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
 }
 
 bool DesktopWindow::handleEvent(const SDL_Event& event) {
@@ -107,6 +166,7 @@ bool DesktopWindow::handleEvent(const SDL_Event& event) {
         case SDL_QUIT: open_ = false; break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) open_ = false;
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) layOut();
             dirty_ = true;
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -188,19 +248,23 @@ void DesktopWindow::frame() {
         dirty_ = true;
     }
     if (session_.commandLauncher().poll()) dirty_ = true;  // the mail composition may have ended
+    layOut();  // the window manager may have resized the window without a word
     if (dirty_) draw();
 }
 
 void DesktopWindow::draw() {
     dirty_ = false;
     Window* window = session_.window();
-    if (!window) return;
-    render::ScreenRenderer::forThisRun().renderInto(surface_, *window, scale_);
+    if (!window || !texture_) return;
+    render::ScreenRenderer::forThisRun().renderInto(surface_, *window, placement_.scale());
     SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(surface_),
                       cairo_image_surface_get_stride(surface_));
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the bands beside or above and below the screen
     SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    const SDL_Rect screen{placement_.x(), placement_.y(), placement_.width(), placement_.height()};
+    SDL_RenderCopy(renderer_, texture_, nullptr, &screen);
     SDL_RenderPresent(renderer_);
+    ++framesDrawn_;
 }
 
 }  // namespace platform::shell

@@ -25,7 +25,9 @@ struct Options {
     std::optional<std::string> languages;
     // Unset: the bundle folder beside the program.
     std::optional<std::string> bundle;
-    double scale = 2;
+    // Pixels per point. Unset: the window takes the largest of 2, 1.5 and 1 that fits the
+    // display, and shots are taken at 2.
+    std::optional<double> scale;
     // Unset: mail can be sent where xdg-email exists.
     std::optional<bool> canSendMail;
     std::optional<std::string> scriptFile;
