@@ -97,16 +97,22 @@ void fitAndTapThroughTheWindow() {
     auto window = openWindow(*guide);
     if (!window) return;
     window->frame();
-    // 960 pixels would not fit a 768-pixel-high display: the window takes 1.5.
+    // The largest of 2, 1.5 and 1 that fits: 1.5 on a 768-pixel-high display, where 960 pixels
+    // would put the navigation bar above the screen.
     int x = 0, y = 0, width = 0, height = 0;
     SDL_GetWindowSize(window->sdlWindow(), &width, &height);
     SDL_GetWindowPosition(window->sdlWindow(), &x, &y);
     SDL_Rect usable{};
     ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
-    EXPECT_EQ(width, 480);
-    EXPECT_EQ(height, 720);
     EXPECT_GE(y, usable.y) << "the navigation bar lies above the screen";
     EXPECT_LE(y + height, usable.y + usable.h);
+    EXPECT_EQ(width * 3, height * 2);
+    if (usable.h == 768) {
+        EXPECT_EQ(height, 720);
+    }
+    if (height < 960) {
+        EXPECT_GT(height == 720 ? 960 : 720, usable.h) << "a larger scale would fit";
+    }
 
     auto& nav = *guide->navigationController();
     const auto right = *nav.navigationBar().rightButtonFrame();

@@ -155,11 +155,12 @@ SDL_Point DesktopWindow::pixelOf(Point p) const {
     return {int(std::lround(pixel.x / pixelsPerUnit_)), int(std::lround(pixel.y / pixelsPerUnit_))};
 }
 
-SDL_Rect DesktopWindow::screenArea() const {
-    const SDL_Point topLeft = pixelOf({0, 0});
-    const SDL_Point bottomRight = pixelOf({Screen::mainScreenBounds().width, Screen::mainScreenBounds().height});
+SDL_Rect DesktopWindow::areaOf(Rect r) const {
+    const SDL_Point topLeft = pixelOf({r.x, r.y}), bottomRight = pixelOf({r.maxX(), r.maxY()});
     return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
 }
+
+SDL_Rect DesktopWindow::screenArea() const { return areaOf(Screen::mainScreenBounds()); }
 
 bool DesktopWindow::handleEvent(const SDL_Event& event) {
     switch (event.type) {
@@ -208,9 +209,7 @@ void DesktopWindow::followEditing() {
         SDL_StopTextInput();
         return;
     }
-    const Rect frame = field->frameInWindow();
-    const SDL_Point topLeft = pixelOf({frame.x, frame.y}), bottomRight = pixelOf({frame.maxX(), frame.maxY()});
-    SDL_Rect area{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    SDL_Rect area = areaOf(field->frameInWindow());
     SDL_SetTextInputRect(&area);
     SDL_StartTextInput();
 }

@@ -52,6 +52,8 @@ private:
     // into. False where there is nothing to draw into.
     bool layOut();
     Point pointOf(int x, int y) const;
+    // The window coordinates of a rectangle of screen points.
+    SDL_Rect areaOf(Rect points) const;
     void touchDown(Point p);
     void touchMove(Point p);
     void touchUp(Point p);
