@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -49,6 +50,33 @@ public:
 
 private:
     std::filesystem::path path_;
+};
+
+// A folder put first on PATH while it lives, holding stand-in programs.
+class FakePath {
+public:
+    FakePath() : folder_("path") {
+        const char* path = std::getenv("PATH");
+        saved_ = path ? path : "";
+        ::setenv("PATH", (folder_.string() + ":" + saved_).c_str(), 1);
+    }
+    ~FakePath() { ::setenv("PATH", saved_.c_str(), 1); }
+    FakePath(const FakePath&) = delete;
+    FakePath& operator=(const FakePath&) = delete;
+
+    // A shell script of that name, run by /bin/sh.
+    void addProgram(const std::string& name, const std::string& script) const {
+        const std::filesystem::path file = folder_.path() / name;
+        std::ofstream(file) << "#!/bin/sh\n" << script;
+        std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+    }
+    std::filesystem::path file(const std::string& name) const { return folder_.path() / name; }
+    // Only the stand-ins: a program that is not among them is not found.
+    void only() const { ::setenv("PATH", folder_.path().c_str(), 1); }
+
+private:
+    TemporaryFolder folder_;
+    std::string saved_;
 };
 
 // A bundle folder of this test process holding the given files (path in the folder, bytes).

@@ -1,4 +1,5 @@
-// The desktop window, under a real X display (Xvfb in CI), driven by SDL mouse events.
+// The desktop window, under a real X display (Xvfb with a 1024 x 768 screen in CI), driven by SDL
+// events.
 
 #include <gtest/gtest.h>
 
@@ -7,19 +8,28 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 #include "GuideHarness.h"
+#include "platform/services/MailComposeViewController.h"
 #include "platform/shell/DesktopWindow.h"
 #include "platform/views/AnimationClock.h"
+#include "platform/views/Button.h"
 #include "platform/views/NavigationController.h"
+#include "platform/views/TableView.h"
 #include "platform/views/Window.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using platform::shell::DesktopWindow;
 
 class DesktopWindowTest : public ::testing::Test {
@@ -29,38 +39,80 @@ protected:
     }
 };
 
-// A left click at a window point, as SDL reports it.
-void click(DesktopWindow& window, platform::Point point) {
-    const SDL_Point pixel = window.pixelOf(point);
+// The window's checks run in a child process that ends with _exit: SDL's X11 and D-Bus libraries
+// keep allocations that a sanitized build's leak checker would report at a normal exit.
+#define IN_A_CHILD_PROCESS(checks)                             \
+    EXPECT_EXIT(                                               \
+        {                                                      \
+            checks();                                          \
+            std::fflush(nullptr);                              \
+            std::_Exit(::testing::Test::HasFailure() ? 1 : 0); \
+        },                                                     \
+        ::testing::ExitedWithCode(0), "")
+
+SDL_Event mouse(Uint32 type, SDL_Point pixel) {
     SDL_Event event{};
-    event.type = SDL_MOUSEBUTTONDOWN;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.x = pixel.x;
-    event.button.y = pixel.y;
-    window.handleEvent(event);
-    event.type = SDL_MOUSEBUTTONUP;
-    window.handleEvent(event);
+    event.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        event.motion.x = pixel.x;
+        event.motion.y = pixel.y;
+    } else {
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = pixel.x;
+        event.button.y = pixel.y;
+    }
+    return event;
+}
+
+// A left click at window coordinates, then the screens settle.
+void clickAt(DesktopWindow& window, SDL_Point pixel) {
+    window.handleEvent(mouse(SDL_MOUSEBUTTONDOWN, pixel));
+    window.handleEvent(mouse(SDL_MOUSEBUTTONUP, pixel));
     window.frame();
     platform::AnimationClock::shared().finishAll();
     window.frame();
 }
 
-// The window's checks, in a child process that ends with _exit: SDL's X11 and D-Bus libraries
-// keep allocations that a sanitized build's leak checker would report at a normal exit.
-void tapThroughTheWindow() {
-    auto guide = testing_support::launchGuide("fr", CUBORA_BUNDLE_DIR);
-    std::unique_ptr<DesktopWindow> window;
+void click(DesktopWindow& window, platform::Point point) { clickAt(window, window.pixelOf(point)); }
+
+platform::Button* buttonWithAction(platform::View& view, const std::string& action) {
+    for (platform::View* v : view.subviews())
+        if (platform::Button* found = buttonWithAction(*v, action)) return found;
+    auto* button = dynamic_cast<platform::Button*>(&view);
+    const platform::Action* sent = button ? button->touchUpInsideAction() : nullptr;
+    return sent && sent->name == action ? button : nullptr;
+}
+
+std::unique_ptr<DesktopWindow> openWindow(platform::shell::Session& guide) {
     try {
-        window = std::make_unique<DesktopWindow>(*guide);
+        return std::make_unique<DesktopWindow>(guide);
     } catch (const std::runtime_error& e) {
         ADD_FAILURE() << "the window did not open: " << e.what();
-        return;
+        return nullptr;
     }
+}
+
+void fitAndTapThroughTheWindow() {
+    auto guide = testing_support::launchGuide("fr", CUBORA_BUNDLE_DIR);
+    auto window = openWindow(*guide);
+    if (!window) return;
     window->frame();
-    int width = 0, height = 0;
+    // The largest of 2, 1.5 and 1 that fits: 1.5 on a 768-pixel-high display, where 960 pixels
+    // would put the navigation bar above the screen.
+    int x = 0, y = 0, width = 0, height = 0;
     SDL_GetWindowSize(window->sdlWindow(), &width, &height);
-    EXPECT_EQ(width, 640);
-    EXPECT_EQ(height, 960);
+    SDL_GetWindowPosition(window->sdlWindow(), &x, &y);
+    SDL_Rect usable{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+    EXPECT_GE(y, usable.y) << "the navigation bar lies above the screen";
+    EXPECT_LE(y + height, usable.y + usable.h);
+    EXPECT_EQ(width * 3, height * 2);
+    if (usable.h == 768) {
+        EXPECT_EQ(height, 720);
+    }
+    if (height < 960) {
+        EXPECT_GT(height == 720 ? 960 : 720, usable.h) << "a larger scale would fit";
+    }
 
     auto& nav = *guide->navigationController();
     const auto right = *nav.navigationBar().rightButtonFrame();
@@ -81,14 +133,123 @@ void tapThroughTheWindow() {
     EXPECT_FALSE(window->handleEvent(quit));
 }
 
-TEST_F(DesktopWindowTest, OpensAndTapsOnButtonsPushAndPopScreens) {
-    EXPECT_EXIT(
-        {
-            tapThroughTheWindow();
-            std::fflush(nullptr);
-            std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
-        },
-        ::testing::ExitedWithCode(0), "");
+TEST_F(DesktopWindowTest, OpensToFitTheDisplayAndTapsPushAndPopScreens) {
+    IN_A_CHILD_PROCESS(fitAndTapThroughTheWindow);
+}
+
+// Resizes the window as a window manager would, and waits until SDL has heard of it.
+bool resize(DesktopWindow& window, int width, int height) {
+    SDL_SetWindowSize(window.sdlWindow(), width, height);
+    for (int i = 0; i < 200; ++i) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) window.handleEvent(event);
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window.sdlWindow(), &w, &h);
+        if (w == width && h == height) {
+            window.frame();
+            return true;
+        }
+        SDL_Delay(10);
+    }
+    return false;
+}
+
+// The screen keeps its 2:3 shape in the middle of a wider window; a click goes through the same
+// placement, computed here on its own.
+void clickAfterAResize() {
+    auto guide = testing_support::launchGuide("fr", CUBORA_BUNDLE_DIR);
+    auto window = openWindow(*guide);
+    if (!window) return;
+    ASSERT_TRUE(resize(*window, 900, 600));
+    const double scale = 600.0 / 480;  // 400 x 600, with bands of 250 pixels left and right
+    const auto drawnAt = [&](platform::Point p) { return SDL_Point{int(250 + p.x * scale), int(p.y * scale)}; };
+
+    const SDL_Rect drawn = window->screenArea();
+    EXPECT_EQ((std::vector<int>{drawn.x, drawn.y, drawn.w, drawn.h}), (std::vector<int>{250, 0, 400, 600}));
+    platform::View& menu = *guide->navigationController()->topViewController()->view();
+    platform::Button* craft = buttonWithAction(menu, "craftAction");
+    ASSERT_NE(craft, nullptr);
+    clickAt(*window, drawnAt(craft->frameInWindow().center()));
+    EXPECT_EQ(guide->navigationController()->topViewController()->className(), "CraftViewController");
+
+    clickAt(*window, {100, 300});  // in a band: nothing
+    EXPECT_EQ(guide->navigationController()->viewControllers().size(), 2u);
+}
+
+TEST_F(DesktopWindowTest, AfterAResizeAClickLandsWhereTheButtonIsDrawn) { IN_A_CHILD_PROCESS(clickAfterAResize); }
+
+void touchDownOnTheStrip() {
+    auto guide = testing_support::launchGuide("fr", CUBORA_BUNDLE_DIR);
+    auto window = openWindow(*guide);
+    if (!window) return;
+    guide->run("press craftAction; wait 0");
+    window->frame();
+    platform::TableView* table = nullptr;
+    for (platform::View* v : guide->navigationController()->topViewController()->view()->subviews())
+        if (auto* found = dynamic_cast<platform::TableView*>(v)) table = found;
+    ASSERT_NE(table, nullptr);
+    const platform::Rect title = table->layout().sectionIndexTitleRect(5, table->frame().height);
+    const platform::Point origin = table->convertToWindow(table->contentOffset());
+    const SDL_Point pixel = window->pixelOf({origin.x + title.center().x, origin.y + title.center().y});
+
+    window->handleEvent(mouse(SDL_MOUSEBUTTONDOWN, pixel));
+    EXPECT_EQ(table->contentOffset().y, table->layout().rectForHeaderInSection(5).y) << "before the release";
+    window->handleEvent(mouse(SDL_MOUSEBUTTONUP, pixel));
+}
+
+TEST_F(DesktopWindowTest, ATouchDownOnAStripTitleMovesTheListAtOnce) { IN_A_CHILD_PROCESS(touchDownOnTheStrip); }
+
+// While the mail is handed over the window keeps drawing, and closing it does not wait.
+void sendWithASlowMailClient() {
+    using Clock = std::chrono::steady_clock;
+    testing_support::FakePath path;  // an xdg-email that takes its time
+    path.addProgram("xdg-email", "sleep 3\n");
+    auto options = testing_support::headlessOptions("fr", CUBORA_BUNDLE_DIR);
+    options.headless = false;
+    auto guide = testing_support::launchGuideWith(options);
+    guide->run("press informationsAction; press mailAction; wait 0");
+    auto* composer = dynamic_cast<platform::MailComposeViewController*>(guide->modalController());
+    ASSERT_NE(composer, nullptr);
+    auto window = openWindow(*guide);
+    if (!window) return;
+    window->frame();
+    platform::Button* send = buttonWithAction(*composer->view(), "send");
+    ASSERT_NE(send, nullptr);
+    const SDL_Point pixel = window->pixelOf(send->frameInWindow().center());
+
+    // Another thread acts as the user: "Envoyer", then the screen asked for again and again for
+    // a second and a half, then the window's close button.
+    std::atomic<Clock::rep> closedAt{0};
+    std::thread user([&] {
+        SDL_Event down = mouse(SDL_MOUSEBUTTONDOWN, pixel), up = mouse(SDL_MOUSEBUTTONUP, pixel);
+        SDL_PushEvent(&down);
+        SDL_PushEvent(&up);
+        for (int i = 0; i < 30; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            SDL_Event exposed{};
+            exposed.type = SDL_WINDOWEVENT;
+            exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+            SDL_PushEvent(&exposed);
+        }
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        closedAt = Clock::now().time_since_epoch().count();
+        SDL_PushEvent(&quit);
+    });
+    const unsigned long framesBefore = window->framesDrawn();
+    window->run();
+    EXPECT_GE(window->framesDrawn() - framesBefore, 10u);
+    EXPECT_TRUE(composer->isSending()) << "the stub sleeps for 3 s";
+    EXPECT_FALSE(send->isEnabled());
+    window.reset();
+    guide.reset();
+    const auto closing = Clock::now() - Clock::time_point(Clock::duration(closedAt.load()));
+    user.join();
+    EXPECT_LT(closing, std::chrono::milliseconds(500));
+}
+
+TEST_F(DesktopWindowTest, AMailHandedToASlowClientLeavesTheWindowDrawingAndClosing) {
+    IN_A_CHILD_PROCESS(sendWithASlowMailClient);
 }
 
 // Without a display the program says so in one line and fails; nothing hangs off screen.

@@ -5,13 +5,15 @@
 #include <fstream>
 #include <string>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "GuideHarness.h"
 #include "TestRun.h"
 #include "app/BuildSettings.h"
 #include "platform/foundation/PercentEncoding.h"
-#include "platform/services/ExternalCommand.h"
+#include "platform/services/CommandLauncher.h"
+#include "platform/services/DesktopServices.h"
 #include "platform/services/MailComposeViewController.h"
 #include "platform/services/ServiceRecord.h"
 
@@ -19,32 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A folder put first on PATH for one test, holding stand-in programs.
-class FakePath {
-public:
-    FakePath() : folder_(fs::temp_directory_path() / ("cubora-path-" + std::to_string(::getpid()))) {
-        fs::create_directories(folder_);
-        const char* path = std::getenv("PATH");
-        saved_ = path ? path : "";
-        ::setenv("PATH", (folder_.string() + ":" + saved_).c_str(), 1);
-    }
-    ~FakePath() {
-        ::setenv("PATH", saved_.c_str(), 1);
-        fs::remove_all(folder_);
-    }
-    void addProgram(const std::string& name, const std::string& script) {
-        fs::path file = folder_ / name;
-        std::ofstream(file) << "#!/bin/sh\n" << script;
-        fs::permissions(file, fs::perms::owner_all);
-    }
-    fs::path file(const std::string& name) const { return folder_ / name; }
-    // Only the stand-ins: a program that is not among them is not found.
-    void only() { ::setenv("PATH", folder_.c_str(), 1); }
-
-private:
-    fs::path folder_;
-    std::string saved_;
-};
+using testing_support::FakePath;
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path);
@@ -60,14 +37,64 @@ std::unique_ptr<platform::shell::Session> launchDesktop() {
 
 }  // namespace
 
-TEST(ExternalCommand, RunsWithoutAShellAndReportsHowItEnded) {
-    EXPECT_EQ(platform::runCommand({"true"}), std::nullopt);
-    EXPECT_EQ(platform::runCommand({"false"}), "false ended with status 1");
-    EXPECT_EQ(platform::runCommand({"sh", "-c", "echo first >&2; echo 'last line' >&2; exit 3"}), "last line");
-    EXPECT_EQ(platform::runCommand({"no-such-program-here"}), "no-such-program-here: No such file or directory");
+// Runs one command to its end and answers how it ended.
+platform::CommandEnd runToEnd(const std::vector<std::string>& arguments) {
+    platform::CommandLauncher launcher;
+    platform::CommandEnd end;
+    launcher.waitFor(launcher.launch(arguments, [&end](const platform::CommandEnd& e) { end = e; }));
+    return end;
+}
+
+TEST(CommandLauncher, RunsWithoutAShellAndReportsHowItEnded) {
     // An argument reaches the program as it stands, whatever a shell would make of it.
     const std::string tricky = "$(exit 9); `false` \"q\" 'r' | & ; *";
-    EXPECT_EQ(platform::runCommand({"sh", "-c", "printf '%s\\n' \"$1\" >&2; exit 1", "sh", tricky}), tricky);
+    const struct {
+        std::vector<std::string> arguments;
+        std::string failure;
+    } cases[] = {
+        {{"true"}, ""},
+        {{"false"}, "false ended with status 1"},
+        {{"sh", "-c", "echo first >&2; echo 'last line' >&2; exit 3"}, "last line"},
+        {{"sh", "-c", "kill -9 $$"}, "sh was ended by signal 9"},
+        {{"no-such-program-here"}, "no-such-program-here: No such file or directory"},
+        {{"sh", "-c", "printf '%s\\n' \"$1\" >&2; exit 1", "sh", tricky}, tricky},
+        // Far more than a pipe holds: the program never blocks on it, and its last line is kept.
+        {{"sh", "-c",
+          "i=0; while [ $i -lt 3000 ]; do echo 'a warning of no interest' >&2; i=$((i+1)); done; "
+          "echo 'the end' >&2; exit 1"},
+         "the end"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(runToEnd(c.arguments).failure(), c.failure) << c.arguments.back();
+}
+
+TEST(CommandLauncher, StartsWithoutWaitingAndReapsWhatEnded) {
+    platform::CommandLauncher launcher;
+    int ends = 0;
+    pid_t pid = 0;
+    const auto child = launcher.launch({"sleep", "0.3"}, [&](const platform::CommandEnd& end) {
+        ++ends;
+        pid = end.processId;
+    });
+    EXPECT_FALSE(launcher.poll());
+    EXPECT_TRUE(launcher.hasCommands());
+    launcher.waitFor(child);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(launcher.hasCommands());
+    EXPECT_EQ(::waitpid(pid, nullptr, WNOHANG), -1) << "left as a zombie";
+    launcher.waitFor(child);  // reported already
+    EXPECT_EQ(ends, 1);
+}
+
+TEST(CommandLauncher, LeavesACommandStillRunningToItselfWhenItGoes) {
+    const testing_support::TemporaryFolder folder("left-running");
+    const fs::path done = folder.path() / "done";
+    {
+        platform::CommandLauncher launcher;
+        launcher.launch({"sh", "-c", "sleep 0.3; echo 'nobody reads this' >&2; touch \"$1\"", "sh", done.string()}, {});
+    }
+    // Neither killed, nor ended by writing to an error output that nobody reads any more.
+    for (int i = 0; i < 250 && !fs::exists(done); ++i) ::usleep(20000);
+    EXPECT_TRUE(fs::exists(done));
 }
 
 TEST(MailComposer, CanSendAsSetElseWhereXdgEmailIsOnPath) {
@@ -109,6 +136,29 @@ TEST(MailComposer, AFailedHandOverEndsWithTheCommandsError) {
     auto dump = guide->dump();
     EXPECT_EQ(dump["alert"]["message"], "Erreur xdg-email: no method available for opening mailto:");
     EXPECT_TRUE(dump["modal"].is_null());
+}
+
+// In the window the hand-over does not wait: the composition ends when the command does.
+TEST(MailComposer, WithoutWaitingSendIsInactiveUntilTheCommandEnds) {
+    FakePath path;
+    path.addProgram("xdg-email", "sleep 0.3\necho 'xdg-email: no mail client' >&2\nexit 3\n");
+    auto guide = launchDesktop();
+    guide->run("press informationsAction; press mailAction; wait 0");
+    platform::ServiceRecord::shared().installBackend(
+        platform::desktopBackend(guide->commandLauncher(), platform::CommandWaiting::No));
+    guide->run("press send");
+    auto* composer = dynamic_cast<platform::MailComposeViewController*>(guide->modalController());
+    ASSERT_NE(composer, nullptr);
+    EXPECT_TRUE(composer->isSending());
+    EXPECT_THROW(guide->run("press send"), platform::shell::ScriptError);  // inactive meanwhile
+    while (guide->commandLauncher().hasCommands()) {
+        guide->commandLauncher().poll();
+        ::usleep(10000);
+    }
+    auto dump = testing_support::runAndDump(*guide, "");
+    EXPECT_EQ(dump["alert"]["message"], "Erreur xdg-email: no mail client");
+    EXPECT_TRUE(dump["modal"].is_null());
+    EXPECT_EQ(platform::ServiceRecord::shared().sentMails.size(), 1u);
 }
 
 TEST(MailComposer, CancelButtonEndsAsCancelledWithoutAlert) {

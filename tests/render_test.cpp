@@ -20,6 +20,8 @@
 #include "platform/views/Label.h"
 #include "platform/views/NavigationController.h"
 #include "platform/views/TableView.h"
+#include "platform/views/TextField.h"
+#include "platform/views/TextView.h"
 #include "platform/views/Window.h"
 
 namespace {
@@ -186,6 +188,65 @@ TEST(Render, TooLongCaptionEndsInAnEllipsisInsideItsLabel) {
     EXPECT_FALSE(drawText(cr, stage.renderer.fonts(), "Informations", style, {0, 0, 122.5, 51}).ellipsized);
     cairo_destroy(cr);
     cairo_surface_destroy(scratch);
+}
+
+// Text views are measured without a scale and drawn at the window's: both must give an empty line
+// the height of a line of the font.
+TEST(Render, AnEmptyLineIsAsHighAsALineOfTheFontAtEveryScale) {
+    Stage stage;
+    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    platform::render::TextStyle style;
+    style.fontName = "AppleGothic";
+    style.size = 12;
+    style.wrap = true;
+    cairo_t* flat = cairo_create(scratch);
+    const double line = wrappedHeight(flat, stage.renderer.fonts(), "X", style, 200);
+    cairo_destroy(flat);
+    const struct {
+        const char* text;
+        int lines;
+    } cases[] = {{"X\n\nX", 3}, {"\nX", 2}, {"X\n", 2}, {"X\r\n\r\nX", 3}};
+    for (double scale : {1.0, 1.5, 2.0}) {
+        cairo_t* cr = cairo_create(scratch);
+        cairo_scale(cr, scale, scale);
+        for (const auto& c : cases)
+            EXPECT_NEAR(drawText(cr, stage.renderer.fonts(), c.text, style, {0, 0, 200, 100}).height, c.lines * line,
+                        0.01)
+                << c.text << " at scale " << scale;
+        cairo_destroy(cr);
+    }
+    cairo_surface_destroy(scratch);
+
+    // Drawn: a blank line between two lines spans as much as a line of text there.
+    for (const char* text : {"X\n\nX", "X\nX\nX"}) {
+        auto view = std::make_unique<platform::TextView>();
+        view->setFont({"AppleGothic", 12});
+        view->setText(text);
+        view->setFrame({text[2] == '\n' ? 0.0 : 160.0, 0, 100, 100});
+        stage.add(std::move(view));
+    }
+    Shot shot(stage.renderer, stage.window, 2);
+    EXPECT_NEAR(shot.inkHeight({0, 0, 100, 100}, kWhite), shot.inkHeight({160, 0, 100, 100}, kWhite), 0.5);
+}
+
+TEST(Render, AFieldBeingEditedShowsItsCaret) {
+    Stage stage;
+    auto field = std::make_unique<platform::TextField>();
+    field->setFrame({125, 55.5, 160.5, 31});
+    field->setBorderStyle(platform::TextBorderStyleRoundedRect);
+    field->setText("Objet");
+    auto& added = stage.add(std::move(field));
+    const auto caretShown = [&] {
+        Shot shot(stage.renderer, stage.window, 2);
+        for (double x = 125; x < 285; x += 0.5) {
+            const Pixel p = shot.at(x, 71);
+            if (p.b > 200 && p.r < 120) return true;
+        }
+        return false;
+    };
+    EXPECT_FALSE(caretShown());
+    added.beginEditing();
+    EXPECT_TRUE(caretShown());
 }
 
 platform::TableView* frontTable(platform::shell::Session& guide) {

@@ -2,6 +2,9 @@
 
 #include "GuideHarness.h"
 #include "ProgramRun.h"
+#include "platform/services/TweetComposeViewController.h"
+#include "platform/views/AlertView.h"
+#include "platform/views/NavigationController.h"
 
 using testing_support::launchGuide;
 using testing_support::runGuideProgram;
@@ -16,6 +19,55 @@ TEST(Script, CommandsThatCannotBeCarriedOutStopTheRunNamingTheCommand) {
             ADD_FAILURE() << "accepted: " << commands;
         } catch (const platform::shell::ScriptError& error) {
             EXPECT_NE(std::string(error.what()).find("line 1: "), std::string::npos) << error.what();
+        }
+    }
+}
+
+// Commands act only on what a finger could reach: nothing under an alert or a presented sheet.
+TEST(Script, CommandsAimedUnderAnAlertOrASheetStopTheRun) {
+    const struct {
+        const char* screen;
+        const char* command;
+        bool underSheetToo = true;
+    } cases[] = {
+        {"", "press craftAction"},
+        {"", "bar right"},
+        {"press informationsAction", "press mise_A_JourAction"},
+        {"press craftAction", "back"},
+        {"press craftAction", "row 0 0"},
+        {"press craftAction", "index 3"},
+        // The front scroll view of a sheet is its own text.
+        {"press craftAction", "scroll 100", false},
+    };
+    for (bool alert : {true, false}) {
+        for (const auto& c : cases) {
+            if (!alert && !c.underSheetToo) continue;
+            SCOPED_TRACE(std::string(c.command) + (alert ? " under an alert" : " under a sheet"));
+            auto guide = launchGuide("fr");
+            guide->run(c.screen);
+            guide->run("wait 0");
+            auto& nav = *guide->navigationController();
+            if (alert)
+                platform::AlertView::show(std::make_unique<platform::AlertView>("Erreur", "", nullptr, "Annuler",
+                                                                                std::vector<std::string>{}));
+            else
+                nav.topViewController()->presentModalViewController(
+                    std::make_unique<platform::TweetComposeViewController>(), false);
+            const auto before = guide->dump();
+            try {
+                guide->run(c.command);
+                ADD_FAILURE() << "accepted";
+            } catch (const platform::shell::ScriptError& error) {
+                const std::string message = error.what();
+                EXPECT_NE(message.find(c.command), std::string::npos) << message;
+                EXPECT_NE(message.find(alert ? "under an alert" : "under a presented sheet"), std::string::npos)
+                    << message;
+            }
+            const auto after = guide->dump();
+            EXPECT_EQ(after["navigation"], before["navigation"]);
+            EXPECT_EQ(after["top"], before["top"]);
+            // What lies in front still answers.
+            guide->run(alert ? "alert" : "press send");
         }
     }
 }

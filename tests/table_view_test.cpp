@@ -212,3 +212,50 @@ TEST_F(TableViewTest, ADataSourceThatGoesFirstIsForgotten) {
     EXPECT_EQ(table->numberOfSections(), 0);
     EXPECT_FALSE(table->tapRowAtIndexPath({0, 0}));
 }
+
+TEST_F(TableViewTest, TheStripActsOnTouchDownAndFollowsTheFingerFromTitleToTitle) {
+    Rows rows({10, 10, 10, 10});
+    rows.strip = std::vector<std::string>{"A", "B", "C", "D"};
+    auto table = makeTable(rows);
+    // Touches arrive in content coordinates, as the router gives them.
+    auto at = [&](double x, double y) { return platform::Point{x, y + table->contentOffset().y}; };
+    const platform::Rect second = table->layout().sectionIndexTitleRect(1, 200);
+    const platform::Rect third = table->layout().sectionIndexTitleRect(2, 200);
+
+    table->touchesBegan(at(second.x + 5, second.center().y));
+    EXPECT_EQ(table->contentOffset().y, table->layout().rectForHeaderInSection(1).y) << "before the release";
+    table->touchesMoved(at(150, third.center().y));  // the finger drifts off the strip's column
+    EXPECT_EQ(table->contentOffset().y, table->layout().rectForHeaderInSection(2).y);
+    table->touchesMoved(at(150, third.center().y + 3));
+    table->touchesEnded(at(150, third.center().y + 3));
+    EXPECT_EQ(table->contentOffset().y, table->layout().rectForHeaderInSection(2).y);
+    EXPECT_TRUE(rows.tapped.empty());
+}
+
+TEST_F(TableViewTest, AHeldRowShowsSelectedUntilADragScrollsTheTable) {
+    Rows rows({30});
+    rows.headers = false;
+    auto table = makeTable(rows);
+    table->layoutIfNeeded();
+    auto at = [&](double y) { return platform::Point{100, y + table->contentOffset().y}; };
+
+    table->touchesBegan(at(50));
+    TableViewCell* held = table->cellForRowAtIndexPath({0, 1});
+    ASSERT_NE(held, nullptr);
+    EXPECT_TRUE(held->isSelected());
+    table->touchesMoved(at(46));  // within the tap slop
+    EXPECT_TRUE(held->isSelected());
+    EXPECT_EQ(table->indexPathForSelectedRow(), std::nullopt);
+    EXPECT_TRUE(rows.tapped.empty());
+
+    table->touchesMoved(at(10));
+    EXPECT_GT(table->contentOffset().y, 0);
+    EXPECT_FALSE(held->isSelected());
+    table->touchesEnded(at(10));
+    EXPECT_TRUE(rows.tapped.empty());
+
+    table->touchesBegan(at(100));
+    table->touchesEnded(at(100));
+    ASSERT_EQ(rows.tapped.size(), 1u);
+    EXPECT_EQ(table->indexPathForSelectedRow(), rows.tapped[0]);
+}

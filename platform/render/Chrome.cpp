@@ -110,7 +110,7 @@ void drawRoundedRectButton(cairo_t* cr, FontSet& fonts, Box box, const std::stri
 }
 
 void drawRoundedTextField(cairo_t* cr, FontSet& fonts, Box box, const std::string& text, const std::string& placeholder,
-                          TextStyle style, Rgba background) {
+                          TextStyle style, Rgba background, std::optional<size_t> caret) {
     const Box inner{box.x + 0.5, box.y + 0.5, box.w - 1, box.h - 1};
     roundedBoxPath(cr, inner, 6);
     setSource(cr, background.a > 0 ? background : Rgba{1, 1, 1, 1});
@@ -118,13 +118,20 @@ void drawRoundedTextField(cairo_t* cr, FontSet& fonts, Box box, const std::strin
     setSource(cr, Rgba::bytes(120, 120, 128));
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
-    const Box textBox{box.x + 8, box.y, box.w - 16, box.h};
+    drawFieldText(cr, fonts, {box.x + 8, box.y, box.w - 16, box.h}, text, placeholder, style, caret);
+}
+
+void drawFieldText(cairo_t* cr, FontSet& fonts, Box box, const std::string& text, const std::string& placeholder,
+                   TextStyle style, std::optional<size_t> caret) {
+    if (caret) style.ellipsis = TextStyle::Ellipsis::Start;  // what is typed stays in view
     if (!text.empty()) {
-        drawText(cr, fonts, text, style, textBox);
+        drawText(cr, fonts, text, style, box);
     } else if (!placeholder.empty()) {
-        style.colour = {0.7, 0.7, 0.7, 1};
-        drawText(cr, fonts, placeholder, style, textBox);
+        TextStyle grey = style;
+        grey.colour = {0.7, 0.7, 0.7, 1};
+        drawText(cr, fonts, placeholder, grey, box);
     }
+    if (caret) drawCaret(cr, fonts, text, *caret, style, box);
 }
 
 void drawSectionHeader(cairo_t* cr, FontSet& fonts, Box box, const std::string& title) {

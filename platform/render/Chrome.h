@@ -39,9 +39,14 @@ void drawNavigationBar(cairo_t* cr, FontSet& fonts, Box box, const std::optional
 void drawRoundedRectButton(cairo_t* cr, FontSet& fonts, Box box, const std::string& title, const TextStyle& titleStyle,
                            bool highlighted);
 
-// The rounded border of a text field and its text or, while empty, its placeholder.
+// The rounded border of a text field and its text or, while empty, its placeholder; the caret
+// where one is given.
 void drawRoundedTextField(cairo_t* cr, FontSet& fonts, Box box, const std::string& text, const std::string& placeholder,
-                          TextStyle style, Rgba background);
+                          TextStyle style, Rgba background, std::optional<size_t> caret);
+
+// A text field's text or, while empty, its placeholder in box, and the caret where one is given.
+void drawFieldText(cairo_t* cr, FontSet& fonts, Box box, const std::string& text, const std::string& placeholder,
+                   TextStyle style, std::optional<size_t> caret);
 
 void drawSectionHeader(cairo_t* cr, FontSet& fonts, Box box, const std::string& title);
 void drawSelection(cairo_t* cr, Box row, double alpha);

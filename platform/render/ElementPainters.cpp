@@ -23,6 +23,7 @@ namespace {
 
 // Larger pictures are not drawn: a frame of that size is no frame of this screen.
 constexpr int kMaxPictureSide = 8192;
+constexpr double kInactiveButtonAlpha = 0.45;
 
 TextStyle styleOf(const Font& font, const Color& colour, int alignment) {
     TextStyle s;
@@ -100,8 +101,8 @@ void paintTextView(PaintContext& c, View& view) {
     cairo_restore(c.cr);
 }
 
-void paintButton(PaintContext& c, View& view) {
-    auto& button = static_cast<Button&>(view);
+void paintButtonLook(PaintContext& c, Button& button) {
+    View& view = button;
     paintPlainView(c, view);
     const Box own = ownBox(view);
     TextStyle title = styleOf(button.titleFont(), button.titleColor(), TextAlignmentCenter);
@@ -115,13 +116,27 @@ void paintButton(PaintContext& c, View& view) {
     drawText(c.cr, c.fonts, button.title(), title, own);
 }
 
+// An inactive button shows dimmed.
+void paintButton(PaintContext& c, View& view) {
+    auto& button = static_cast<Button&>(view);
+    if (button.isEnabled()) {
+        paintButtonLook(c, button);
+        return;
+    }
+    cairo_push_group(c.cr);
+    paintButtonLook(c, button);
+    cairo_pop_group_to_source(c.cr);
+    cairo_paint_with_alpha(c.cr, kInactiveButtonAlpha);
+}
+
 void paintTextField(PaintContext& c, View& view) {
     auto& field = static_cast<TextField&>(view);
     const Box own = ownBox(view);
     TextStyle style = styleOf(field);
+    const std::optional<size_t> caret = field.isEditing() ? std::optional<size_t>(field.caret()) : std::nullopt;
     if (field.borderStyle() == TextBorderStyleRoundedRect) {
         drawRoundedTextField(c.cr, c.fonts, own, field.text(), field.placeholder(), style,
-                             rgba(field.backgroundColor().value_or(Color::whiteColor())));
+                             rgba(field.backgroundColor().value_or(Color::whiteColor())), caret);
         return;
     }
     paintPlainView(c, view);
@@ -131,13 +146,7 @@ void paintTextField(PaintContext& c, View& view) {
         cairo_rectangle(c.cr, 0.5, 0.5, own.w - 1, own.h - 1);
         cairo_stroke(c.cr);
     }
-    const Box text{own.x + 2, own.y, own.w - 4, own.h};
-    if (!field.text().empty()) {
-        drawText(c.cr, c.fonts, field.text(), style, text);
-    } else {
-        style.colour = {0.7, 0.7, 0.7, 1};
-        drawText(c.cr, c.fonts, field.placeholder(), style, text);
-    }
+    drawFieldText(c.cr, c.fonts, {own.x + 2, own.y, own.w - 4, own.h}, field.text(), field.placeholder(), style, caret);
 }
 
 void paintWebView(PaintContext& c, View& view) { fillBox(c.cr, ownBox(view), {1, 1, 1, 1}); }

@@ -8,11 +8,39 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 
 namespace platform::render {
 namespace {
 
 using LayoutPtr = std::unique_ptr<PangoLayout, decltype(&g_object_unref)>;
+
+constexpr std::string_view zeroWidthSpace = "\xE2\x80\x8B";
+const Rgba caretColour = Rgba::bytes(66, 107, 242);
+constexpr double caretWidth = 2;
+
+// Pango lays an empty line of a scaled layout out shorter than a line of its font (its height
+// divided by the scale), while measuring without a scale gives it the whole line. A zero-width
+// space on each empty line gives it the font's line height at every scale.
+std::string withEmptyLinesMarked(std::string_view text) {
+    std::string marked;
+    marked.reserve(text.size() + 16);
+    bool lineStart = true;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\n' && c != '\r') {
+            marked += c;
+            lineStart = false;
+            continue;
+        }
+        if (lineStart) marked += zeroWidthSpace;
+        marked += c;
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') marked += text[++i];
+        lineStart = true;
+    }
+    if (lineStart && !text.empty()) marked += zeroWidthSpace;  // the line after a final break
+    return marked;
+}
 
 LayoutPtr makeLayout(cairo_t* cr, FontSet& fonts, std::string_view text, const TextStyle& style, double width) {
     LayoutPtr layout(pango_layout_new(fonts.contextFor(cr)), &g_object_unref);
@@ -20,7 +48,12 @@ LayoutPtr makeLayout(cairo_t* cr, FontSet& fonts, std::string_view text, const T
     if (style.bold) pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
     pango_layout_set_font_description(layout.get(), font);
     pango_font_description_free(font);
-    pango_layout_set_text(layout.get(), text.data(), int(text.size()));
+    if (style.wrap) {
+        const std::string marked = withEmptyLinesMarked(text);
+        pango_layout_set_text(layout.get(), marked.data(), int(marked.size()));
+    } else {
+        pango_layout_set_text(layout.get(), text.data(), int(text.size()));
+    }
     if (width > 0) pango_layout_set_width(layout.get(), int(width * PANGO_SCALE));
     pango_layout_set_alignment(layout.get(), style.align == Align::Centre  ? PANGO_ALIGN_CENTER
                                              : style.align == Align::Right ? PANGO_ALIGN_RIGHT
@@ -88,6 +121,18 @@ TextResult drawText(cairo_t* cr, FontSet& fonts, std::string_view text, const Te
     setSource(cr, style.colour);
     pango_cairo_show_layout(cr, layout.get());
     return {height, bool(pango_layout_is_ellipsized(layout.get()))};
+}
+
+// An empty text is laid out as a zero-width space: a line of the font, as in withEmptyLinesMarked.
+void drawCaret(cairo_t* cr, FontSet& fonts, std::string_view text, size_t index, const TextStyle& style, Box box) {
+    if (box.w <= 0) return;
+    auto layout = makeLayout(cr, fonts, text.empty() ? zeroWidthSpace : text, style, box.w);
+    PangoRectangle caret{};
+    pango_layout_get_cursor_pos(layout.get(), int(text.empty() ? 0 : std::min(index, text.size())), &caret, nullptr);
+    const double height = logicalHeight(layout.get());
+    fillBox(cr,
+            {box.x + double(caret.x) / PANGO_SCALE - caretWidth / 2, box.y + (box.h - height) / 2, caretWidth, height},
+            caretColour);
 }
 
 double textWidth(cairo_t* cr, FontSet& fonts, std::string_view text, const TextStyle& style) {

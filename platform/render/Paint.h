@@ -54,6 +54,9 @@ struct TextResult {
 TextResult drawText(cairo_t* cr, FontSet& fonts, std::string_view text, const TextStyle& style, Box box,
                     Vertical vertical = Vertical::Centre, double yOffset = 0);
 
+// The caret of one-line text drawn in box by drawText, before the byte at `index`.
+void drawCaret(cairo_t* cr, FontSet& fonts, std::string_view text, size_t index, const TextStyle& style, Box box);
+
 // Width and height of text on one line, and the height of wrapped text at a width.
 double textWidth(cairo_t* cr, FontSet& fonts, std::string_view text, const TextStyle& style);
 double wrappedHeight(cairo_t* cr, FontSet& fonts, std::string_view text, const TextStyle& style, double width);

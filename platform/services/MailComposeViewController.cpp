@@ -4,6 +4,7 @@
 
 #include "platform/foundation/Utf8.h"
 #include "platform/services/SheetBar.h"
+#include "platform/views/Button.h"
 #include "platform/views/Label.h"
 #include "platform/views/TextView.h"
 #include "platform/views/Window.h"
@@ -41,7 +42,9 @@ std::string joined(const std::vector<std::string>& list) {
 MailComposeViewController::MailComposeViewController() {
     auto sheet = std::make_unique<View>(Screen::mainScreenBounds());
     sheet->setBackgroundColor(Color::whiteColor());
-    title_ = &addSheetBar(*sheet, untitled, {"cancel", [this] { cancel(); }}, {"send", [this] { send(); }});
+    SheetBar bar = addSheetBar(*sheet, untitled, {"cancel", [this] { cancel(); }}, {"send", [this] { send(); }});
+    title_ = &bar.title;
+    send_ = &bar.send;
     const Color grey = Color::colorWithRedGreenBlueAlpha(0.5, 0.5, 0.52, 1);
     addFieldLabel(*sheet, "À :", grey, {8, 44, 40, 44});
     recipients_ = addFieldLabel(*sheet, "", Color::blackColor(), {48, 44, 264, 44});
@@ -88,11 +91,21 @@ void MailComposeViewController::endComposition(int result, std::optional<Error> 
 }
 
 void MailComposeViewController::send() {
-    if (ended_) return;
-    if (auto failure = ServiceRecord::shared().sendMail(mail_))
-        endComposition(MailComposeResultFailed, Error{*failure});
-    else
-        endComposition(MailComposeResultSent);
+    if (ended_ || sending_) return;
+    sending_ = true;
+    send_->setEnabled(false);
+    // The hand-over may end before sendMail returns (headless, or a script that waits for it) or
+    // later from the event loop; the composer may be gone by then, or ended by "Annuler".
+    ServiceRecord::shared().sendMail(mail_,
+                                     [this, alive = std::weak_ptr<bool>(alive_)](std::optional<std::string> failure) {
+                                         if (alive.expired()) return;
+                                         sending_ = false;
+                                         send_->setEnabled(true);
+                                         if (failure)
+                                             endComposition(MailComposeResultFailed, Error{*failure});
+                                         else
+                                             endComposition(MailComposeResultSent);
+                                     });
 }
 
 }  // namespace platform

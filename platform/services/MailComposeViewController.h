@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 
 namespace platform {
 
+class Button;
 class Label;
 class TextView;
 
@@ -31,8 +33,9 @@ public:
 };
 
 // The mail sheet: recipients, subject and body, with "Annuler" and "Envoyer". Sending hands the
-// mail to the platform's service and ends with sent, or failed with the service's error. The
-// delegate is told how the composition ended and dismisses the sheet.
+// mail to the platform's service; while that goes on "Envoyer" is inactive, and when it has ended
+// the composition ends with sent, or failed with the service's error. The delegate is told how
+// the composition ended and dismisses the sheet.
 class MailComposeViewController : public ViewController {
 public:
     MailComposeViewController();
@@ -52,12 +55,18 @@ public:
     // The sheet's buttons.
     void send();
     void cancel() { endComposition(MailComposeResultCancelled); }
+    // Whether the mail is being handed over.
+    bool isSending() const { return sending_; }
 
 private:
     Mail mail_;
     MailComposeViewControllerDelegate* delegate_ = nullptr;
     bool ended_ = false;
+    bool sending_ = false;
+    // Gone with the composer: a hand-over that ends later finds out.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     Label* title_ = nullptr;
+    Button* send_ = nullptr;
     Label* recipients_ = nullptr;
     Label* subject_ = nullptr;
     TextView* body_ = nullptr;

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "platform/foundation/Run.h"
-#include "platform/services/ExternalCommand.h"
+#include "platform/services/CommandLauncher.h"
 
 namespace platform {
 
@@ -36,12 +36,16 @@ bool ServiceRecord::openURL(const std::string& url) {
     return true;
 }
 
-bool ServiceRecord::canSendMail() const { return canSendMail_ ? *canSendMail_ : isCommandOnPath("xdg-email"); }
+bool ServiceRecord::canSendMail() const {
+    return canSendMail_ ? *canSendMail_ : CommandLauncher::isOnPath("xdg-email");
+}
 
-std::optional<std::string> ServiceRecord::sendMail(const Mail& mail) {
+void ServiceRecord::sendMail(const Mail& mail, MailHandOver done) {
     sentMails.push_back(mail);
-    if (backend_.sendMail) return backend_.sendMail(mail);
-    return std::nullopt;
+    if (backend_.sendMail)
+        backend_.sendMail(mail, std::move(done));
+    else if (done)
+        done(std::nullopt);
 }
 
 }  // namespace platform

@@ -15,15 +15,19 @@ struct Mail {
     bool isHTML = false;
 };
 
+// Told once how a mail's hand-over ended: with nothing when the mail was taken, else with what
+// went wrong.
+using MailHandOver = std::function<void(std::optional<std::string> failure)>;
+
 // What the program asked of the platform's services in this run. Headless, that is all that
-// happens; the window installs a backend that also plays, opens and sends for real.
+// happens; the desktop installs a backend that also plays, opens and sends for real.
 class ServiceRecord {
 public:
     struct Backend {
         std::function<void(const std::string& soundPath)> playSound;
         std::function<bool(const std::string& url)> openURL;
-        // Answers nothing when the mail was handed over, else what went wrong.
-        std::function<std::optional<std::string>(const Mail& mail)> sendMail;
+        // Hands the mail over and calls `done` when that has ended, before it returns or later.
+        std::function<void(const Mail& mail, MailHandOver done)> sendMail;
     };
 
     // The live run's record.
@@ -40,7 +44,8 @@ public:
     // PATH.
     bool canSendMail() const;
     void setCanSendMail(std::optional<bool> canSend) { canSendMail_ = canSend; }
-    std::optional<std::string> sendMail(const Mail& mail);
+    // Records the mail and hands it to the backend; without one the hand-over ends at once, taken.
+    void sendMail(const Mail& mail, MailHandOver done);
 
     int soundsPlayed = 0;
     std::vector<std::string> openedURLs;

@@ -8,7 +8,7 @@
 
 namespace platform {
 
-Label& addSheetBar(View& sheet, const std::string& title, Action cancel, Action send) {
+SheetBar addSheetBar(View& sheet, const std::string& title, Action cancel, Action send) {
     const double width = sheet.frame().width;
     auto bar = std::make_unique<NavigationBar>();
     std::vector<std::unique_ptr<NavigationItem>> items;
@@ -30,10 +30,10 @@ Label& addSheetBar(View& sheet, const std::string& title, Action cancel, Action 
     const double top = (NavigationBar::height - NavigationBar::buttonHeight) / 2;
     sheet.addSubview(makeBevelledButton("Annuler", plainBarButtonFill(), 12,
                                         {5, top, buttonWidth, NavigationBar::buttonHeight}, std::move(cancel)));
-    sheet.addSubview(makeBevelledButton("Envoyer", doneBarButtonFill(), 12,
-                                        {width - 5 - buttonWidth, top, buttonWidth, NavigationBar::buttonHeight},
-                                        std::move(send)));
-    return *added;
+    View* sendButton = sheet.addSubview(
+        makeBevelledButton("Envoyer", doneBarButtonFill(), 12,
+                           {width - 5 - buttonWidth, top, buttonWidth, NavigationBar::buttonHeight}, std::move(send)));
+    return {*added, *static_cast<Button*>(sendButton)};
 }
 
 }  // namespace platform

@@ -43,7 +43,10 @@ int UIApplicationMain(int argc, char** argv, const std::optional<std::string>&, 
     cli.add_flag("--headless", options.headless, "run without a window, for scripts and tests");
     cli.add_option("--languages", options.languages, "preferred languages, most preferred first (fr,en) or none");
     cli.add_option("--bundle", options.bundle, "folder of pictures, sound and strings tables");
-    cli.add_option("--scale", scale, "pixels per point of the window and of screenshots")->check(closedRange(1.0, 4.0));
+    auto* scaleOption = cli.add_option("--scale", scale,
+                                       "pixels per point of the window and of screenshots (unset: the window takes "
+                                       "the largest of 2, 1.5 and 1 that fits the display, screenshots 2)")
+                            ->check(closedRange(1.0, 4.0));
     cli.add_option("--can-send-mail", canSendMail, "whether the mail composer can send")
         ->check(CLI::IsMember({"yes", "no"}));
     auto* script = cli.add_option("--script", options.scriptFile, "file of commands to run after launch");
@@ -54,7 +57,7 @@ int UIApplicationMain(int argc, char** argv, const std::optional<std::string>&, 
     } catch (const CLI::ParseError& error) {
         return cli.exit(error);
     }
-    options.scale = scale;
+    if (scaleOption->count() > 0) options.scale = scale;
     if (!canSendMail.empty()) options.canSendMail = canSendMail == "yes";
 
     try {

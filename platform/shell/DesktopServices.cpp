@@ -1,14 +1,5 @@
 #include "platform/shell/DesktopServices.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <algorithm>
-
-#include "platform/services/ServiceRecord.h"
-
-extern char** environ;
-
 namespace platform::shell {
 
 DesktopServices::DesktopServices() { audio_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0; }
@@ -17,7 +8,6 @@ DesktopServices::~DesktopServices() {
     if (device_) SDL_CloseAudioDevice(device_);
     for (auto& [path, sound] : sounds_) SDL_FreeWAV(sound.samples);
     if (audio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    reapChildren();
 }
 
 const DesktopServices::Sound* DesktopServices::load(const std::string& path) {
@@ -44,28 +34,6 @@ void DesktopServices::playSound(const std::string& path) {
     SDL_ClearQueuedAudio(device_);
     SDL_QueueAudio(device_, sound->samples, sound->length);
     SDL_PauseAudioDevice(device_, 0);
-}
-
-std::vector<std::string> DesktopServices::openerArguments(const std::string& url) { return {"xdg-open", url}; }
-
-bool DesktopServices::openURL(const std::string& url) {
-    if (!ServiceRecord::isOpenableURL(url)) return false;
-    std::vector<std::string> args = openerArguments(url);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    // posix_spawnp runs the program itself: the address reaches it as one argument, no shell.
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
-    children_.push_back(pid);
-    return true;
-}
-
-void DesktopServices::reapChildren() {
-    std::erase_if(children_, [](int pid) {
-        int status = 0;
-        return waitpid(pid, &status, WNOHANG) != 0;
-    });
 }
 
 }  // namespace platform::shell

@@ -1,10 +1,8 @@
 #pragma once
-// What the services do for real in the desktop window: the click sound through SDL audio, and
-// addresses handed to xdg-open, run without a shell.
+// What the window adds to the desktop's services: the click sound through SDL audio.
 
 #include <map>
 #include <string>
-#include <vector>
 
 #include <SDL.h>
 
@@ -19,14 +17,6 @@ public:
 
     // Plays a WAV file at once, cutting off what was playing; nothing when there is no sound.
     void playSound(const std::string& path);
-    // Starts xdg-open with the address as its one argument; false when it cannot be started.
-    // The address must already be one the platform opens (http, https, mailto).
-    bool openURL(const std::string& url);
-    // Collects the opener processes that have finished.
-    void reapChildren();
-
-    // The argument list the opener is started with.
-    static std::vector<std::string> openerArguments(const std::string& url);
 
 private:
     struct Sound {
@@ -40,7 +30,6 @@ private:
     SDL_AudioDeviceID device_ = 0;
     SDL_AudioSpec deviceSpec_{};
     std::map<std::string, Sound> sounds_;
-    std::vector<int> children_;
 };
 
 }  // namespace platform::shell

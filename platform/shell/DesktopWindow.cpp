@@ -7,9 +7,12 @@
 #include <stdexcept>
 
 #include "platform/render/ScreenRenderer.h"
+#include "platform/services/DesktopServices.h"
 #include "platform/services/ServiceRecord.h"
+#include "platform/shell/ScreenPlacement.h"
 #include "platform/shell/Session.h"
 #include "platform/views/AnimationClock.h"
+#include "platform/views/TextField.h"
 #include "platform/views/Window.h"
 
 namespace platform::shell {
@@ -19,6 +22,7 @@ constexpr double kWheelStep = 40;   // points per wheel notch
 constexpr Uint64 kMaxStepMs = 100;  // a stalled loop does not jump animations to their end
 constexpr int kIdleWaitMs = 500;
 constexpr int kAnimationWaitMs = 16;
+constexpr int kCommandWaitMs = 50;  // how soon the end of an outside command is heard
 
 std::string sdlError(const std::string& what) { return what + " (" + SDL_GetError() + ")"; }
 
@@ -35,33 +39,80 @@ void startVideo() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(sdlError("no display can be opened"));
 }
 
+// The usable area of the display the window opens on: the whole display where it tells none.
+SDL_Rect usableArea(int display) {
+    SDL_Rect area{};
+    if (SDL_GetDisplayUsableBounds(display, &area) == 0 && area.w > 0 && area.h > 0) return area;
+    if (SDL_GetDisplayBounds(display, &area) == 0 && area.w > 0 && area.h > 0) return area;
+    return {0, 0, 640, 960};
+}
+
 }  // namespace
 
-DesktopWindow::DesktopWindow(Session& session) : session_(session), scale_(session.options().scale) {
+DesktopWindow::DesktopWindow(Session& session)
+    : session_(session), previousBackend_(ServiceRecord::shared().backend()) {
     if (!session.window()) throw std::runtime_error("the application has no window");
     startVideo();
-    const int width = int(std::lround(render::ScreenRenderer::screenWidth * scale_));
-    const int height = int(std::lround(render::ScreenRenderer::screenHeight * scale_));
-    window_ = SDL_CreateWindow(session.program().windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               width, height, 0);
+    constexpr int display = 0;
+    const SDL_Rect usable = usableArea(display);
+    const std::optional<double> asked = session.options().scale;
+    double scale = asked ? *asked : ScreenPlacement::largestFitting(usable.w, usable.h, 0, 0);
+    window_ = SDL_CreateWindow(session.program().windowTitle.c_str(), SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                               SDL_WINDOWPOS_CENTERED_DISPLAY(display), screenPixels(scale).x, screenPixels(scale).y,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
     if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (renderer_)
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (!texture_) {
+    if (!renderer_) {
         const std::string reason = sdlError("no display can be opened");
         release();
         throw std::runtime_error(reason);
     }
-    surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    SDL_SetWindowMinimumSize(window_, screenPixels(0.5).x, screenPixels(0.5).y);
+    SDL_ShowWindow(window_);
+    // The frame that the window manager puts around the window is known once it shows.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    if (!asked) scale = ScreenPlacement::largestFitting(usable.w, usable.h, left + right, top + bottom);
+    const SDL_Point size = screenPixels(scale);
+    SDL_SetWindowSize(window_, size.x, size.y);
+    // Centred in the usable area; where it is larger, its top left corner stays on the screen.
+    SDL_SetWindowPosition(window_, usable.x + left + std::max(0, (usable.w - size.x - left - right) / 2),
+                          usable.y + top + std::max(0, (usable.h - size.y - top - bottom) / 2));
+    if (!layOut()) {
+        const std::string reason = sdlError("no display can be opened");
+        release();
+        throw std::runtime_error(reason);
+    }
     services_ = std::make_unique<DesktopServices>();
-    // The window plays the sound and opens addresses without waiting; mail stays with the
-    // desktop's services.
-    previousBackend_ = ServiceRecord::shared().backend();
-    ServiceRecord::Backend backend = previousBackend_;
+    // The window plays the sound, and hears of the commands it starts from its loop.
+    ServiceRecord::Backend backend = desktopBackend(session.commandLauncher(), CommandWaiting::No);
     backend.playSound = [this](const std::string& path) { services_->playSound(path); };
-    backend.openURL = [this](const std::string& url) { return services_->openURL(url); };
     ServiceRecord::shared().installBackend(std::move(backend));
+    SDL_StopTextInput();  // until a text field is tapped
     lastTick_ = SDL_GetTicks64();
+}
+
+SDL_Point DesktopWindow::screenPixels(double scale) {
+    const Rect screen = Screen::mainScreenBounds();
+    return {int(std::lround(screen.width * scale)), int(std::lround(screen.height * scale))};
+}
+
+// The screen is drawn at the size it is shown at, so that text stays sharp.
+bool DesktopWindow::layOut() {
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0) return texture_;
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    pixelsPerUnit_ = windowWidth > 0 ? double(width) / windowWidth : 1;
+    if (texture_ && drawable_.x == width && drawable_.y == height) return true;
+    drawable_ = {width, height};
+    placement_ = ScreenPlacement(width, height);
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (surface_) cairo_surface_destroy(surface_);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, placement_.width(),
+                                 placement_.height());
+    surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, placement_.width(), placement_.height());
+    dirty_ = true;
+    return texture_;
 }
 
 DesktopWindow::~DesktopWindow() { release(); }
@@ -83,7 +134,9 @@ void DesktopWindow::release() {
 void DesktopWindow::run() {
     while (open_) {
         SDL_Event event;
-        const int wait = AnimationClock::shared().hasAnimations() ? kAnimationWaitMs : kIdleWaitMs;
+        const int wait = AnimationClock::shared().hasAnimations()   ? kAnimationWaitMs
+                         : session_.commandLauncher().hasCommands() ? kCommandWaitMs
+                                                                    : kIdleWaitMs;
         if (SDL_WaitEventTimeout(&event, wait)) {
             do {
                 if (!handleEvent(event)) break;
@@ -93,80 +146,94 @@ void DesktopWindow::run() {
     }
 }
 
-Point DesktopWindow::pointOf(int x, int y) const { return {x / scale_, y / scale_}; }
+Point DesktopWindow::pointOf(int x, int y) const {
+    return placement_.pointAt({x * pixelsPerUnit_, y * pixelsPerUnit_});
+}
 
 SDL_Point DesktopWindow::pixelOf(Point p) const {
-    return {int(std::lround(p.x * scale_)), int(std::lround(p.y * scale_))};
+    const Point pixel = placement_.pixelAt(p);
+    return {int(std::lround(pixel.x / pixelsPerUnit_)), int(std::lround(pixel.y / pixelsPerUnit_))};
 }
+
+SDL_Rect DesktopWindow::areaOf(Rect r) const {
+    const SDL_Point topLeft = pixelOf({r.x, r.y}), bottomRight = pixelOf({r.maxX(), r.maxY()});
+    return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+}
+
+SDL_Rect DesktopWindow::screenArea() const { return areaOf(Screen::mainScreenBounds()); }
 
 bool DesktopWindow::handleEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: open_ = false; break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) open_ = false;
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) layOut();
             dirty_ = true;
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT) touchDown(pointOf(event.button.x, event.button.y));
             break;
-        case SDL_MOUSEMOTION:
-            if (touched_) touchMove(pointOf(event.motion.x, event.motion.y));
-            break;
+        case SDL_MOUSEMOTION: touchMove(pointOf(event.motion.x, event.motion.y)); break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) touchUp(pointOf(event.button.x, event.button.y));
             break;
         case SDL_MOUSEWHEEL:
             wheel(-(event.wheel.preciseY != 0 ? event.wheel.preciseY : event.wheel.y) * kWheelStep);
             break;
+        case SDL_TEXTINPUT:
+            if (TextField* field = session_.touchRouter().editingField()) field->insertText(event.text.text);
+            dirty_ = true;
+            break;
+        case SDL_KEYDOWN: key(event.key.keysym.sym); break;
         default: break;
     }
+    followEditing();
     return open_;
 }
 
-// A view can go while the finger is down (a screen slides away and is destroyed); the touch
-// then ends for nobody.
-bool DesktopWindow::stillShown(View* view) const {
-    Window* window = session_.window();
-    if (!view || !window) return false;
-    const std::function<bool(const View&)> contains = [&](const View& v) {
-        if (&v == view) return true;
-        return std::any_of(v.subviews().begin(), v.subviews().end(), [&](View* s) { return contains(*s); });
-    };
-    return contains(*window);
+void DesktopWindow::key(SDL_Keycode key) {
+    TextField* field = session_.touchRouter().editingField();
+    if (!field) return;
+    if (key == SDLK_BACKSPACE) field->deleteBackward();
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) session_.touchRouter().endEditing();
+    dirty_ = true;
+}
+
+// The desktop's text input runs while a text field is being edited, its candidates by the field.
+void DesktopWindow::followEditing() {
+    TextField* field = session_.touchRouter().editingField();
+    if (bool(field) == textInput_) return;
+    textInput_ = bool(field);
+    dirty_ = true;
+    if (!field) {
+        SDL_StopTextInput();
+        return;
+    }
+    SDL_Rect area = areaOf(field->frameInWindow());
+    SDL_SetTextInputRect(&area);
+    SDL_StartTextInput();
 }
 
 void DesktopWindow::touchDown(Point p) {
-    Window* window = session_.window();
-    if (!window || AnimationClock::shared().hasAnimations()) return;  // no touches while screens move
-    touched_ = window->hitTest(p);
-    if (touched_) touched_->touchesBegan(touched_->convertFromWindow(p));
+    session_.touchRouter().touchesBegan(p);
     dirty_ = true;
 }
 
 void DesktopWindow::touchMove(Point p) {
-    if (!stillShown(touched_)) {
-        touched_ = nullptr;
-        return;
-    }
-    touched_->touchesMoved(touched_->convertFromWindow(p));
+    if (!session_.touchRouter().isTouching()) return;
+    session_.touchRouter().touchesMoved(p);
     dirty_ = true;
 }
 
 void DesktopWindow::touchUp(Point p) {
-    View* view = touched_;
-    touched_ = nullptr;
-    if (!stillShown(view)) return;
-    view->touchesEnded(view->convertFromWindow(p));  // may push, pop or present
+    session_.touchRouter().touchesEnded(p);  // may push, pop or present
     dirty_ = true;
 }
 
 void DesktopWindow::wheel(double dy) {
-    Window* window = session_.window();
-    if (!window) return;
     int x = 0, y = 0;
     SDL_GetMouseState(&x, &y);
-    for (View* v = window->hitTest(pointOf(x, y)); v; v = v->superview())
-        if (v->scrollBy(dy)) break;
+    session_.touchRouter().scrollAt(pointOf(x, y), dy);
     dirty_ = true;
 }
 
@@ -179,20 +246,24 @@ void DesktopWindow::frame() {
         clock.advance(double(step));
         dirty_ = true;
     }
-    services_->reapChildren();
+    if (session_.commandLauncher().poll()) dirty_ = true;  // the mail composition may have ended
+    layOut();  // the window manager may have resized the window without a word
     if (dirty_) draw();
 }
 
 void DesktopWindow::draw() {
     dirty_ = false;
     Window* window = session_.window();
-    if (!window) return;
-    render::ScreenRenderer::forThisRun().renderInto(surface_, *window, scale_);
+    if (!window || !texture_) return;
+    render::ScreenRenderer::forThisRun().renderInto(surface_, *window, placement_.scale());
     SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(surface_),
                       cairo_image_surface_get_stride(surface_));
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the bands beside or above and below the screen
     SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    const SDL_Rect screen{placement_.x(), placement_.y(), placement_.width(), placement_.height()};
+    SDL_RenderCopy(renderer_, texture_, nullptr, &screen);
     SDL_RenderPresent(renderer_);
+    ++framesDrawn_;
 }
 
 }  // namespace platform::shell

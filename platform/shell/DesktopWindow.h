@@ -1,6 +1,8 @@
 #pragma once
-// The SDL window that shows the session's screen: the mouse is the finger, the wheel scrolls,
-// animations run on real time, the services play and open for real.
+// The SDL window that shows the session's screen: the mouse is the finger, the wheel scrolls, the
+// keyboard types into a tapped text field, animations run on real time, the services play and
+// open for real. Without a scale asked for it opens at the largest of 2, 1.5 and 1 that fits the
+// display; it can be resized, the screen keeping its shape.
 
 #include <memory>
 #include <optional>
@@ -11,12 +13,9 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/services/ServiceRecord.h"
 #include "platform/shell/DesktopServices.h"
+#include "platform/shell/ScreenPlacement.h"
 
 typedef struct _cairo_surface cairo_surface_t;
-
-namespace platform {
-class View;
-}
 
 namespace platform::shell {
 
@@ -40,31 +39,46 @@ public:
 
     bool isOpen() const { return open_; }
     SDL_Window* sdlWindow() const { return window_; }
-    // Window pixels of a screen point.
+    // The window coordinates of a screen point, as mouse events give them.
     SDL_Point pixelOf(Point point) const;
+    // Where the screen is drawn, in window coordinates; bands fill the rest.
+    SDL_Rect screenArea() const;
+    // How many times the screen was drawn.
+    unsigned long framesDrawn() const { return framesDrawn_; }
 
 private:
+    static SDL_Point screenPixels(double scale);
+    // Follows the size of the window: where the screen lies in it, and the surfaces it is drawn
+    // into. False where there is nothing to draw into.
+    bool layOut();
     Point pointOf(int x, int y) const;
+    // The window coordinates of a rectangle of screen points.
+    SDL_Rect areaOf(Rect points) const;
     void touchDown(Point p);
     void touchMove(Point p);
     void touchUp(Point p);
     void wheel(double dy);
-    bool stillShown(View* view) const;
+    void key(SDL_Keycode key);
+    void followEditing();
     void draw();
     void release();
 
     Session& session_;
-    double scale_;
+    ScreenPlacement placement_;
+    SDL_Point drawable_{0, 0};
+    // Drawable pixels per unit of the window's coordinates.
+    double pixelsPerUnit_ = 1;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     cairo_surface_t* surface_ = nullptr;
     std::unique_ptr<DesktopServices> services_;
     platform::ServiceRecord::Backend previousBackend_;
-    View* touched_ = nullptr;
     bool open_ = true;
     bool dirty_ = true;
+    bool textInput_ = false;
     Uint64 lastTick_ = 0;
+    unsigned long framesDrawn_ = 0;
 };
 
 }  // namespace platform::shell

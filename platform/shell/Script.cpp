@@ -82,6 +82,13 @@ NavigationController& navigation(Session& session, const Command& command) {
     return *nav;
 }
 
+// A command acts only on what a finger could reach: nothing under an alert or a presented sheet.
+void requireReachable(Session& session, const Command& command, const View& view, const std::string& what) {
+    View* cover = session.touchRouter().coverOver(view);
+    if (!cover) return;
+    fail(command, what + " lies under " + (dynamic_cast<AlertView*>(cover) ? "an alert" : "a presented sheet"));
+}
+
 // Writes the text and a new line to the file, or to standard output for "-"; a write that does not
 // reach its end, flushed, fails the command.
 void writeOutput(const Command& command, const std::string& target, const std::string& text) {
@@ -114,14 +121,18 @@ std::map<std::string, CommandHandler>& handlers() {
              Window* window = s.window();
              Button* button = window ? findButton(*window, c.args[0]) : nullptr;
              if (!button) fail(c, "no button with the action " + c.args[0]);
+             requireReachable(s, c, *button, "the button with the action " + c.args[0]);
+             if (!button->isEnabled()) fail(c, "the button with the action " + c.args[0] + " is inactive");
              button->sendActionsForControlEvents(ControlEventTouchUpInside);
          }},
         {"bar",
          [](Session& s, const Command& c) {
              expectArgs(c, 1, 1);
              if (c.args[0] != "right") fail(c, "expected \"bar right\"");
-             BarButtonItem* item = navigation(s, c).navigationBar().rightItem();
+             NavigationBar& bar = navigation(s, c).navigationBar();
+             BarButtonItem* item = bar.rightItem();
              if (!item) fail(c, "the bar has no right button");
+             requireReachable(s, c, bar, "the bar's right button");
              item->send();
          }},
         {"back",
@@ -129,6 +140,7 @@ std::map<std::string, CommandHandler>& handlers() {
              expectArgs(c, 0, 0);
              NavigationController& nav = navigation(s, c);
              if (!nav.navigationBar().backTitle()) fail(c, "the bar has no back button");
+             requireReachable(s, c, nav.navigationBar(), "the back button");
              nav.popViewControllerAnimated(true);
          }},
         {"row",
@@ -136,6 +148,7 @@ std::map<std::string, CommandHandler>& handlers() {
              expectArgs(c, 2, 2);
              int section = integerArg(c, 0, INT32_MIN, INT32_MAX), row = integerArg(c, 1, INT32_MIN, INT32_MAX);
              TableView& tableView = front<TableView>(s, c, "table");
+             requireReachable(s, c, tableView, "the table");
              if (!tableView.scrollToAndTapRow({section, row}))
                  fail(c, "the table has no row " + std::to_string(row) + " in section " + std::to_string(section));
          }},
@@ -144,6 +157,7 @@ std::map<std::string, CommandHandler>& handlers() {
              expectArgs(c, 1, 1);
              int index = integerArg(c, 0, INT32_MIN, INT32_MAX);
              TableView& tableView = front<TableView>(s, c, "table");
+             requireReachable(s, c, tableView, "the table");
              const auto& titles = tableView.sectionIndexTitles();
              if (!titles) fail(c, "the table has no section index");
              if (!tableView.tapSectionIndexTitle(index))
@@ -155,6 +169,7 @@ std::map<std::string, CommandHandler>& handlers() {
              expectArgs(c, 1, 1);
              double dy = numberArg(c, 0, -1e6, 1e6);
              ScrollView& view = front<ScrollView>(s, c, "scroll view");
+             requireReachable(s, c, view, "the front scroll view");
              if (!view.scrollBy(dy)) fail(c, "the front scroll view has nothing to scroll");
          }},
         {"mail",

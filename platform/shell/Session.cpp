@@ -43,7 +43,8 @@ Session::Session(const Options& options, const Program& program)
     run_.log().setEcho(options.echoLog);
     ServiceRecord& services = ServiceRecord::shared();
     services.setCanSendMail(options.canSendMail);
-    services.installBackend(options.headless ? ServiceRecord::Backend{} : desktopBackend());
+    services.installBackend(options.headless ? ServiceRecord::Backend{}
+                                             : desktopBackend(launcher_, CommandWaiting::UntilItEnds));
     auto& defaults = run_.userDefaults();
     auto languages = options.languages ? languagesFromList(*options.languages) : languagesFromEnvironment();
     if (languages) defaults.setObject("AppleLanguages", *languages);
@@ -69,6 +70,8 @@ Session::~Session() {
     AnimationClock::shared().reset();
     application.setDelegate(nullptr);
     application.setKeyWindow(nullptr);
+    // The launcher goes with the session: nothing may start commands through it afterwards.
+    ServiceRecord::shared().installBackend({});
 }
 
 Window* Session::window() const { return Application::sharedApplication().keyWindow(); }
@@ -104,13 +107,8 @@ void Session::run(const std::string& commands) { runScript(*this, parseScript(co
 nlohmann::ordered_json Session::dump() const { return dumpSession(*this); }
 
 void Session::tap(double x, double y) {
-    Window* w = window();
-    if (!w) throw ScriptError("tap: there is no window");
-    View* hit = w->hitTest({x, y});
-    if (!hit) return;
-    Point local = hit->convertFromWindow({x, y});
-    hit->touchesBegan(local);
-    hit->touchesEnded(local);
+    if (!window()) throw ScriptError("tap: there is no window");
+    if (router_.touchesBegan({x, y})) router_.touchesEnded({x, y});
 }
 
 }  // namespace platform::shell

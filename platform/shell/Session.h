@@ -9,6 +9,8 @@
 
 #include "platform/foundation/Run.h"
 #include "platform/shell/Program.h"
+#include "platform/services/CommandLauncher.h"
+#include "platform/views/TouchRouter.h"
 
 namespace platform {
 class AlertView;
@@ -25,7 +27,9 @@ struct Options {
     std::optional<std::string> languages;
     // Unset: the bundle folder beside the program.
     std::optional<std::string> bundle;
-    double scale = 2;
+    // Pixels per point. Unset: the window takes the largest of 2, 1.5 and 1 that fits the
+    // display, and shots are taken at 2.
+    std::optional<double> scale;
     // Unset: mail can be sent where xdg-email exists.
     std::optional<bool> canSendMail;
     std::optional<std::string> scriptFile;
@@ -65,13 +69,21 @@ public:
     void run(const std::string& commands);
     nlohmann::ordered_json dump() const;
 
-    // A tap at a window point through hit testing.
+    // A tap at a window point through the touch router.
     void tap(double x, double y);
+    // Delivers the touches of the window and of the script's commands.
+    TouchRouter& touchRouter() { return router_; }
+
+    // Starts the outside commands of the desktop's services (not headless).
+    CommandLauncher& commandLauncher() { return launcher_; }
 
 private:
     Options options_;
     Program program_;
     Run run_;
+    // The desktop's services use it from the constructor on; they are taken away before it goes.
+    CommandLauncher launcher_;
+    TouchRouter router_;
     bool launched_ = false;
 };
 

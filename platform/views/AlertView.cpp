@@ -7,6 +7,7 @@
 #include "platform/views/BevelledButton.h"
 #include "platform/views/Label.h"
 #include "platform/views/TextMetrics.h"
+#include "platform/views/TextView.h"
 #include "platform/views/Window.h"
 
 namespace platform {
@@ -16,18 +17,34 @@ namespace {
 constexpr double boxWidth = 284;
 constexpr double inset = 12;
 constexpr double buttonHeight = 43;
+// The least space kept between the box and the screen's edges.
+constexpr double screenMargin = 10;
+
+template <class T>
+std::unique_ptr<T> alertText(const std::string& text, Font font, Rect frame) {
+    auto view = std::make_unique<T>();
+    view->setFont(std::move(font));
+    view->setText(text);
+    view->setTextColor(Color::whiteColor());
+    view->setBackgroundColor(Color::clearColor());
+    view->setTextAlignment(TextAlignmentCenter);
+    view->setFrame(frame);
+    return view;
+}
 
 std::unique_ptr<Label> alertLabel(const std::string& text, Font font, Rect frame) {
-    auto label = std::make_unique<Label>();
-    label->setFont(std::move(font));
-    label->setText(text);
-    label->setTextColor(Color::whiteColor());
-    label->setBackgroundColor(Color::clearColor());
-    label->setTextAlignment(TextAlignmentCenter);
+    auto label = alertText<Label>(text, std::move(font), frame);
     label->setLineBreakMode(LineBreakModeWordWrap);
     label->setNumberOfLines(0);
-    label->setFrame(frame);
     return label;
+}
+
+// A message too long for the screen scrolls in its place; its lines keep the label's width.
+std::unique_ptr<TextView> scrolledMessage(const std::string& text, Font font, Rect frame) {
+    auto view = alertText<TextView>(
+        text, std::move(font), {frame.x - TextView::inset, frame.y, frame.width + 2 * TextView::inset, frame.height});
+    view->setEditable(false);
+    return view;
 }
 
 }  // namespace
@@ -61,13 +78,6 @@ void AlertView::layOut() {
     double titleHeight = std::max(22.0, TextMetrics::heightOf(title_, titleFont, width));
     box->addSubview(alertLabel(title_, titleFont, {inset, y, width, titleHeight}));
     y += titleHeight + 6;
-    if (!message_.empty()) {
-        Font messageFont = Font::systemFontOfSize(16);
-        double messageHeight = TextMetrics::heightOf(message_, messageFont, width);
-        box->addSubview(alertLabel(message_, messageFont, {inset, y, width, messageHeight}));
-        y += messageHeight;
-    }
-    y += 14;
 
     // The other buttons first, the cancel button at the bottom.
     std::vector<std::pair<std::string, int>> buttons;
@@ -75,6 +85,23 @@ void AlertView::layOut() {
     for (size_t i = 0; i < otherButtonTitles_.size(); ++i)
         buttons.emplace_back(otherButtonTitles_[i], first + static_cast<int>(i));
     if (cancelButtonTitle_) buttons.emplace_back(*cancelButtonTitle_, 0);
+    const double buttonsHeight = buttons.empty() ? 0 : buttons.size() * (buttonHeight + 8) - 8;
+
+    if (!message_.empty()) {
+        Font messageFont = Font::systemFontOfSize(16);
+        const double messageHeight = TextMetrics::heightOf(message_, messageFont, width);
+        // What the screen leaves for the message once the rest of the box has its place.
+        const double room = frame().height - 2 * screenMargin - (y + 14 + buttonsHeight + 14);
+        if (messageHeight <= room) {
+            box->addSubview(alertLabel(message_, messageFont, {inset, y, width, messageHeight}));
+            y += messageHeight;
+        } else {
+            const double shown = std::max(room, messageFont.size * 2);
+            box->addSubview(scrolledMessage(message_, messageFont, {inset, y, width, shown}));
+            y += shown;
+        }
+    }
+    y += 14;
     for (const auto& [title, index] : buttons) {
         int buttonIndex = index;
         box->addSubview(makeBevelledButton(

@@ -34,16 +34,21 @@ void Button::sendActionsForControlEvents(int controlEvents) {
     for (auto& call : calls) call();
 }
 
+void Button::setEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (!enabled_) highlighted_ = false;
+}
+
 void Button::touchesBegan(Point p) {
-    highlighted_ = pointInside(p);
+    highlighted_ = enabled_ && pointInside(p);
     if (highlighted_) sendActionsForControlEvents(ControlEventTouchDown);
 }
 
-void Button::touchesMoved(Point p) { highlighted_ = pointInside(p); }
+void Button::touchesMoved(Point p) { highlighted_ = enabled_ && pointInside(p); }
 
 void Button::touchesEnded(Point p) {
     highlighted_ = false;
-    if (pointInside(p)) sendActionsForControlEvents(ControlEventTouchUpInside);
+    if (enabled_ && pointInside(p)) sendActionsForControlEvents(ControlEventTouchUpInside);
 }
 
 void Button::touchesCancelled() { highlighted_ = false; }

@@ -40,6 +40,10 @@ public:
     const Action* touchUpInsideAction() const;
     void sendActionsForControlEvents(int controlEvents);
 
+    // An inactive button is drawn dimmed and answers no touch; it still keeps touches from what
+    // lies under it.
+    bool isEnabled() const { return enabled_; }
+    void setEnabled(bool enabled);
     bool isHighlighted() const { return highlighted_; }
     void touchesBegan(Point) override;
     void touchesMoved(Point) override;
@@ -59,6 +63,7 @@ private:
     Font titleFont_{"Helvetica-Bold", 15};
     std::optional<ImageRef> backgroundImage_;
     std::vector<Target> targets_;
+    bool enabled_ = true;
     bool highlighted_ = false;
 };
 

@@ -27,6 +27,8 @@ public:
 protected:
     // A touch that did not move far: a tap at that point of the content.
     virtual void tapped(Point) {}
+    // Whether the touch has moved beyond the tap slop, and so drags the content.
+    bool isDragMoved() const { return dragging_ && moved_; }
 
 private:
     Size contentSize_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace platform {
 
@@ -63,6 +64,7 @@ void TableView::setDelegate(TableViewDelegate* delegate) {
 void TableView::reloadData() {
     loaded_ = false;
     selected_.reset();
+    held_.reset();
     auto shown = std::move(visible_);
     visible_.clear();
     for (auto& [path, cell] : shown) {
@@ -168,7 +170,8 @@ std::vector<IndexPath> TableView::indexPathsForVisibleRows() {
 
 void TableView::placeCell(TableViewCell& cell, IndexPath path) {
     cell.setFrame(layout_.rectForRowAtIndexPath(path));
-    if (cell.isSelected() != (selected_ == path)) cell.setSelected(selected_ == path, false);
+    const bool shown = selected_ == path || held_ == path;
+    if (cell.isSelected() != shown) cell.setSelected(shown, false);
 }
 
 void TableView::layoutIfNeeded() {
@@ -301,21 +304,71 @@ bool TableView::scrollBy(double dy) {
     return scrolled;
 }
 
+std::optional<IndexPath> TableView::rowAtPoint(Point content) const {
+    for (int s = 0; s < layout_.numberOfSections(); ++s)
+        if (layout_.pinnedHeaderRect(s, contentOffset().y).contains(content)) return std::nullopt;
+    return layout_.indexPathForRowAtPoint(content);
+}
+
+std::optional<int> TableView::stripTitleAtPoint(Point content) const {
+    return layout_.sectionIndexTitleAtPoint({content.x - contentOffset().x, content.y - contentOffset().y},
+                                            frame().height);
+}
+
+void TableView::holdRow(std::optional<IndexPath> path) {
+    std::optional<IndexPath> was = std::exchange(held_, path);
+    if (was && was != selected_ && was != path)
+        if (TableViewCell* cell = cellForRowAtIndexPath(*was)) cell->setSelected(false, false);
+    if (path)
+        if (TableViewCell* cell = cellForRowAtIndexPath(*path)) cell->setSelected(true, false);
+}
+
+void TableView::touchesBegan(Point p) {
+    ensureLoaded();
+    if (auto title = stripTitleAtPoint(p)) {
+        stripTitle_ = title;
+        scrollToSectionIndexTitle(*title);
+        return;
+    }
+    ScrollView::touchesBegan(p);
+    holdRow(rowAtPoint(p));
+}
+
+// Along the strip only the height counts: the finger may wander off its narrow column.
 void TableView::touchesMoved(Point p) {
+    if (stripTitle_) {
+        auto title = stripTitleAtPoint({layout_.width() - 1 + contentOffset().x, p.y});
+        if (title && title != stripTitle_) {
+            stripTitle_ = title;
+            scrollToSectionIndexTitle(*title);
+        }
+        return;
+    }
     ScrollView::touchesMoved(p);
+    if (isDragMoved()) holdRow(std::nullopt);
     layoutIfNeeded();
+}
+
+void TableView::touchesEnded(Point p) {
+    if (std::exchange(stripTitle_, std::nullopt)) return;
+    // The held row stays shown where the release selects it.
+    const std::optional<IndexPath> tappedRow = isDragMoved() ? std::nullopt : rowAtPoint(p);
+    if (held_ == tappedRow)
+        held_.reset();
+    else
+        holdRow(std::nullopt);
+    ScrollView::touchesEnded(p);  // a tap may take the table away: nothing of it follows
+}
+
+void TableView::touchesCancelled() {
+    stripTitle_.reset();
+    holdRow(std::nullopt);
+    ScrollView::touchesCancelled();
 }
 
 void TableView::tapped(Point content) {
     ensureLoaded();
-    Point visible{content.x - contentOffset().x, content.y - contentOffset().y};
-    if (auto title = layout_.sectionIndexTitleAtPoint(visible, frame().height)) {
-        tapSectionIndexTitle(*title);
-        return;
-    }
-    for (int s = 0; s < layout_.numberOfSections(); ++s)
-        if (layout_.pinnedHeaderRect(s, contentOffset().y).contains(content)) return;
-    if (auto path = layout_.indexPathForRowAtPoint(content)) tapRowAtIndexPath(*path);
+    if (auto path = rowAtPoint(content)) tapRowAtIndexPath(*path);
 }
 
 }  // namespace platform

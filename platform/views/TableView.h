@@ -27,8 +27,10 @@ enum TableViewScrollPosition {
 // Rows in titled sections, filled by a data source and acted on through a delegate, both held
 // without owning them; one that is destroyed first is forgotten by the table. The table asks its data source when it is
 // first shown or queried and after reloadData; it keeps cells only for the rows in view and reuses those that leave it.
-// A tap on a row selects it and tells the delegate; a tap on the section index strip brings the
-// section of that title to the top.
+// A row held under the finger shows selected; a drag that scrolls takes that away, and a release
+// on the row selects it and tells the delegate. A touch on the section index strip brings the
+// section of the title under the finger to the top at once, and follows the finger from title to
+// title; the strip never scrolls the table by the finger's distance.
 class TableView : public ScrollView {
 public:
     TableView(Rect frame, int style);
@@ -86,7 +88,10 @@ public:
 
     void setFrame(Rect frame) override;
     bool scrollBy(double dy) override;
+    void touchesBegan(Point p) override;
     void touchesMoved(Point p) override;
+    void touchesEnded(Point p) override;
+    void touchesCancelled() override;
 
 protected:
     void tapped(Point content) override;
@@ -102,6 +107,12 @@ private:
     void enqueue(std::unique_ptr<TableViewCell> cell);
     void placeCell(TableViewCell& cell, IndexPath path);
     void scrollToOffset(double y);
+    // The row under a point of the content, where no pinned header covers it.
+    std::optional<IndexPath> rowAtPoint(Point content) const;
+    // The title of the strip under a point of the content, when the point lies on the strip.
+    std::optional<int> stripTitleAtPoint(Point content) const;
+    // Shows or stops showing the row held under the finger.
+    void holdRow(std::optional<IndexPath> path);
 
     int style_;
     TableViewDataSource* dataSource_ = nullptr;
@@ -119,6 +130,9 @@ private:
     std::map<IndexPath, TableViewCell*> visible_;
     std::map<std::string, std::vector<std::unique_ptr<TableViewCell>>, std::less<>> reusable_;
     std::optional<IndexPath> selected_;
+    std::optional<IndexPath> held_;
+    // The title under a finger that touched the strip, while it stays down.
+    std::optional<int> stripTitle_;
 };
 
 }  // namespace platform

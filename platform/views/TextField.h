@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/foundation/Font.h"
 #include "platform/views/TextAttributes.h"
@@ -16,7 +17,8 @@ enum TextBorderStyle {
 };
 enum KeyboardType { KeyboardTypeDefault = 0 };
 
-// A one-line text entry; there is no keyboard, so it shows its text or placeholder.
+// A one-line text entry: its text, or its placeholder while it is empty. A tap on it starts
+// editing, with the caret at the end of the text; typed text goes in at the caret.
 class TextField : public View, public TextAttributes {
 public:
     TextField() : TextAttributes(Font{"Helvetica", 12}) {}
@@ -29,10 +31,24 @@ public:
     int keyboardType() const { return keyboardType_; }
     void setKeyboardType(int type) { keyboardType_ = type; }
 
+    bool isEditing() const { return editing_; }
+    void beginEditing();
+    void endEditing() { editing_ = false; }
+    // The caret, as a byte offset into the text at the start of a character.
+    size_t caret() const;
+    // Inserts UTF-8 text at the caret, leaving control characters out; the caret follows it.
+    void insertText(std::string_view typed);
+    // Removes the whole character before the caret.
+    void deleteBackward();
+
+    void touchesEnded(Point p) override;
+
 private:
     std::string placeholder_;
     int borderStyle_ = TextBorderStyleNone;
     int keyboardType_ = KeyboardTypeDefault;
+    bool editing_ = false;
+    size_t caret_ = 0;
 };
 
 }  // namespace platform

@@ -8,6 +8,7 @@ View::View() = default;
 View::View(Rect frame) : frame_(frame) {}
 
 View::~View() {
+    if (reference_) *reference_ = nullptr;
     removeFromSuperview().release();  // an owned view is being destroyed by its owner already
     for (View* child : subviews_) child->superview_ = nullptr;
     subviews_.clear();

@@ -88,6 +88,7 @@ public:
 
 protected:
     friend class ViewController;
+    friend class ViewReference;
     void setContentOffsetRaw(Point offset) { contentOffset_ = offset; }
 
 private:
@@ -103,6 +104,8 @@ private:
     ViewController* viewController_ = nullptr;
     std::vector<View*> subviews_;
     std::vector<std::unique_ptr<View>> owned_;
+    // Shared with the references taken to this view, made with the first of them.
+    std::shared_ptr<View*> reference_;
 };
 
 }  // namespace platform

@@ -1,0 +1,203 @@
+#include "platform/services/CommandLauncher.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace platform {
+
+namespace {
+
+// How much of the end of a command's error output is kept, to find its last line.
+constexpr size_t kErrorTail = 4096;
+// How long waitFor sleeps between two looks at the child.
+constexpr int kWaitStepMs = 20;
+
+std::string lastLine(const std::string& text) {
+    auto end = text.find_last_not_of(" \t\r\n");
+    if (end == std::string::npos) return {};
+    auto begin = text.find_last_of('\n', end);
+    begin = begin == std::string::npos ? 0 : begin + 1;
+    return text.substr(begin, end - begin + 1);
+}
+
+// Reads what the pipe holds now, keeping the end of it; false at its end or on an error.
+bool drain(int fd, std::string& tail) {
+    char buffer[4096];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0) {
+            tail.append(buffer, static_cast<size_t>(n));
+            if (tail.size() > 2 * kErrorTail) tail.erase(0, tail.size() - kErrorTail);
+            continue;
+        }
+        if (n == 0) return false;
+        if (errno == EINTR) continue;
+        return errno == EAGAIN || errno == EWOULDBLOCK;
+    }
+}
+
+// posix_spawnp with SIGPIPE ignored in the child: an ignored signal stays ignored across exec.
+int spawnIgnoringSigpipe(pid_t& pid, const char* program, const posix_spawn_file_actions_t& actions,
+                         char* const argv[]) {
+    struct sigaction ignore {};
+    struct sigaction previous {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGPIPE, &ignore, &previous);
+    const int spawned = posix_spawnp(&pid, program, &actions, nullptr, argv, environ);
+    ::sigaction(SIGPIPE, &previous, nullptr);
+    return spawned;
+}
+
+}  // namespace
+
+std::string CommandEnd::failure() const {
+    if (!startError.empty()) return program.empty() ? startError : program + ": " + startError;
+    if (succeeded()) return {};
+    if (!lastErrorLine.empty()) return lastErrorLine;
+    if (signal != 0) return program + " was ended by signal " + std::to_string(signal);
+    if (exitStatus) return program + " ended with status " + std::to_string(*exitStatus);
+    return program + ": lost track of the program";
+}
+
+CommandLauncher::~CommandLauncher() {
+    for (Child& child : children_) closePipe(child);
+}
+
+CommandLauncher::ChildId CommandLauncher::launch(const std::vector<std::string>& arguments, EndHandler onEnd) {
+    Child child;
+    child.id = nextId_++;
+    child.onEnd = std::move(onEnd);
+    child.end.program = arguments.empty() ? std::string() : arguments[0];
+    const ChildId id = child.id;
+    if (child.end.program.empty()) {
+        child.end.startError = "no program to run";
+        child.ended = true;
+        children_.push_back(std::move(child));
+        return id;
+    }
+
+    int pipeFds[2];
+    if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
+        child.end.startError = std::strerror(errno);
+        child.ended = true;
+        children_.push_back(std::move(child));
+        return id;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
+    std::vector<char*> argv;
+    for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int spawned = spawnIgnoringSigpipe(pid, argv[0], actions, argv.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeFds[1]);
+    if (spawned != 0) {
+        ::close(pipeFds[0]);
+        child.end.startError = std::strerror(spawned);
+        child.ended = true;
+    } else {
+        ::fcntl(pipeFds[0], F_SETFL, O_NONBLOCK);
+        child.errorPipe = pipeFds[0];
+        child.end.processId = pid;
+    }
+    children_.push_back(std::move(child));
+    return id;
+}
+
+void CommandLauncher::closePipe(Child& child) {
+    if (child.errorPipe >= 0) ::close(child.errorPipe);
+    child.errorPipe = -1;
+}
+
+// A program it started may keep the pipe open after the child ends: the end of the pipe is not
+// awaited, only the child's.
+void CommandLauncher::collect(Child& child) {
+    if (child.ended) return;
+    if (child.errorPipe >= 0 && !drain(child.errorPipe, child.errorTail)) {
+        ::close(child.errorPipe);
+        child.errorPipe = -1;
+    }
+    int status = 0;
+    const pid_t done = ::waitpid(child.end.processId, &status, WNOHANG);
+    if (done == 0 || (done < 0 && errno == EINTR)) return;
+    child.ended = true;
+    if (done == child.end.processId) {
+        if (WIFEXITED(status)) child.end.exitStatus = WEXITSTATUS(status);
+        if (WIFSIGNALED(status)) child.end.signal = WTERMSIG(status);
+    }
+    if (child.errorPipe >= 0) drain(child.errorPipe, child.errorTail);
+    child.end.lastErrorLine = lastLine(child.errorTail);
+    child.errorTail.clear();
+}
+
+bool CommandLauncher::poll() {
+    for (Child& child : children_) collect(child);
+    // The handlers may launch more commands: the ended ones leave the list before any is called.
+    std::vector<Child> ended;
+    for (auto it = children_.begin(); it != children_.end();) {
+        if (it->ended) {
+            closePipe(*it);
+            ended.push_back(std::move(*it));
+            it = children_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (Child& child : ended)
+        if (child.onEnd) child.onEnd(child.end);
+    return !ended.empty();
+}
+
+void CommandLauncher::waitFor(ChildId id) {
+    for (;;) {
+        auto found = std::find_if(children_.begin(), children_.end(), [id](const Child& c) { return c.id == id; });
+        if (found == children_.end()) return;
+        if (!found->ended) {
+            if (found->errorPipe >= 0) {
+                pollfd wait{found->errorPipe, POLLIN, 0};
+                ::poll(&wait, 1, kWaitStepMs);
+            } else {
+                ::usleep(kWaitStepMs * 1000);
+            }
+        }
+        poll();
+    }
+}
+
+bool CommandLauncher::isOnPath(std::string_view name) {
+    if (name.empty() || name.find('/') != std::string_view::npos) return false;
+    const char* path = std::getenv("PATH");
+    if (!path) return false;
+    std::string_view folders(path);
+    while (true) {
+        auto colon = folders.find(':');
+        std::string folder(folders.substr(0, colon));
+        // An empty entry would mean the working folder; it is not searched.
+        if (!folder.empty()) {
+            std::string file = folder + "/" + std::string(name);
+            struct stat info {};
+            if (::stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(file.c_str(), X_OK) == 0)
+                return true;
+        }
+        if (colon == std::string_view::npos) return false;
+        folders.remove_prefix(colon + 1);
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// How an outside command ended.
+struct CommandEnd {
+    std::string program;
+    pid_t processId = 0;  // 0 where it could not be started
+    // Why it could not be started; empty where it started.
+    std::string startError;
+    // Its exit status, where it exited.
+    std::optional<int> exitStatus;
+    // The signal that ended it, 0 where none did.
+    int signal = 0;
+    // The last line that is not blank of its error output.
+    std::string lastErrorLine;
+
+    bool succeeded() const { return exitStatus == 0; }
+    // What went wrong, for a message: the last error line where there is one, else how it ended.
+    // Empty where it succeeded.
+    std::string failure() const;
+};
+
+// Starts outside programs without waiting for them and without a shell: the program is looked up
+// on PATH and gets the argument list as it stands, its input is /dev/null and its error output
+// goes to a pipe of which the last line is kept. The end of each command is reported once, from
+// poll() or waitFor(), and every child that ends is reaped. Children still running when the
+// launcher goes are left running on their own; they start with SIGPIPE ignored, so that writing
+// to an error output nobody reads any more does not end them.
+class CommandLauncher {
+public:
+    using ChildId = std::uint64_t;
+    using EndHandler = std::function<void(const CommandEnd&)>;
+
+    CommandLauncher() = default;
+    ~CommandLauncher();
+    CommandLauncher(const CommandLauncher&) = delete;
+    CommandLauncher& operator=(const CommandLauncher&) = delete;
+
+    // Starts arguments[0] with the whole list as its arguments. `onEnd` is called once when the
+    // command ends, from poll() or waitFor(); a command that could not be started ends at once,
+    // reported the same way.
+    ChildId launch(const std::vector<std::string>& arguments, EndHandler onEnd);
+    // Reads what the children wrote and reports those that have ended; never blocks. Answers
+    // whether it reported any.
+    bool poll();
+    // Blocks until the command has ended and is reported; others that end meanwhile are reported
+    // too. Returns at once for a command already reported.
+    void waitFor(ChildId child);
+    // Whether commands remain to be reported.
+    bool hasCommands() const { return !children_.empty(); }
+
+    // Whether an executable file of that name lies in a folder of PATH.
+    static bool isOnPath(std::string_view name);
+
+private:
+    struct Child {
+        ChildId id = 0;
+        CommandEnd end;
+        int errorPipe = -1;
+        std::string errorTail;
+        bool ended = false;
+        EndHandler onEnd;
+    };
+    static void collect(Child& child);
+    void closePipe(Child& child);
+
+    std::vector<Child> children_;
+    ChildId nextId_ = 1;
+};
+
+}  // namespace platform
