@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/foundation/Run.h"
-#include "platform/shell/Program.h"
 #include "platform/services/CommandLauncher.h"
+#include "platform/shell/Program.h"
 #include "platform/views/TouchRouter.h"
 
 namespace platform {
