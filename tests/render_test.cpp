@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -295,6 +297,23 @@ TEST(Render, ShotWritesTheWindowAtTheChosenScale) {
     EXPECT_EQ(height, 960);
     EXPECT_THROW(guide->run("shot /nonexistent-folder/x.png"), platform::shell::ScriptError);
     EXPECT_THROW(guide->run("shot"), platform::shell::ScriptError);
+}
+
+// Fontconfig reads a relative file name from its own folder: a bundle named relative to the
+// working folder must still give the guide its fonts.
+TEST(Render, ABundleNamedByARelativePathDrawsAsByItsFullPath) {
+    std::string shots[2];
+    const fs::path folders[2] = {CUBORA_BUNDLE_DIR, fs::relative(CUBORA_BUNDLE_DIR)};
+    ASSERT_TRUE(folders[1].is_relative());
+    for (int i = 0; i < 2; ++i) {
+        const fs::path file = pictureFolder() / ("bundle-" + std::to_string(i) + ".png");
+        auto guide = testing_support::launchGuide("fr", folders[i].string());
+        guide->run("shot " + file.string());
+        std::ifstream in(file, std::ios::binary);
+        shots[i].assign(std::istreambuf_iterator<char>(in), {});
+    }
+    EXPECT_FALSE(shots[0].empty());
+    EXPECT_TRUE(shots[0] == shots[1]) << "the relative bundle drew otherwise";
 }
 
 }  // namespace

@@ -6,9 +6,12 @@
 
 namespace platform::render {
 
-FontSet::FontSet(const std::filesystem::path& fontsConf) {
+FontSet::FontSet(const std::filesystem::path& fontsConfFile) {
+    // Fontconfig reads a relative name from its own folder, not from the working one.
+    std::error_code ec;
+    const std::filesystem::path fontsConf = std::filesystem::absolute(fontsConfFile, ec);
     FcConfig* config = nullptr;
-    if (std::filesystem::is_regular_file(fontsConf)) {
+    if (!ec && std::filesystem::is_regular_file(fontsConf)) {
         config = FcConfigCreate();
         if (FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(fontsConf.c_str()), FcFalse) &&
             FcConfigBuildFonts(config)) {
