@@ -28,7 +28,7 @@ namespace {
 using bench_support::launchGuide;
 
 // The program started headless in French with `arguments` after those, and waited for, once
-// per iteration.
+// per iteration. The time that counts is the real one: the work is the child's.
 void runWholeProgram(benchmark::State& state, const std::vector<std::string>& arguments) {
     std::vector<const char*> argv = {CUBORA_GUIDE_PROGRAM, "--headless", "--languages", "fr"};
     for (const auto& argument : arguments) argv.push_back(argument.c_str());
@@ -65,14 +65,22 @@ void BM_LaunchToFirstFrame(benchmark::State& state) {
     const ShotFile shot;
     runWholeProgram(state, {"--do", "shot " + shot.path});
 }
-BENCHMARK(BM_LaunchToFirstFrame)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LaunchToFirstFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
 
 // Start, open the French crafting index, render it at scale 2, write the PNG, exit.
 void BM_LaunchToCraftIndexShot(benchmark::State& state) {
     const ShotFile shot;
     runWholeProgram(state, {"--scale", "2", "--do", "press craftAction; wait 0; shot " + shot.path});
 }
-BENCHMARK(BM_LaunchToCraftIndexShot)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LaunchToCraftIndexShot)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
 
 // Frames of the screen on top, after its pictures were decoded once; `scroll` moves the front
 // scroll view between frames, turning at either end.
