@@ -1,4 +1,5 @@
-// Launch to first frame as a whole process, and frames of the screens drawn in process.
+// Whole processes from launch to a written shot (the menu, the crafting index), and frames of the
+// screens drawn in process.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "LaunchGuide.h"
 #include "platform/render/ScreenRenderer.h"
@@ -25,23 +27,23 @@ namespace {
 
 using bench_support::launchGuide;
 
-// Start, build the main menu, render at scale 2, write the PNG, exit.
-void BM_LaunchToFirstFrame(benchmark::State& state) {
-    const std::string shot =
-        (std::filesystem::temp_directory_path() / ("guide-bench-" + std::to_string(::getpid()) + ".png")).string();
-    const std::string commands = "shot " + shot;
+// The program started headless in French with `arguments` after those, and waited for, once
+// per iteration. The time that counts is the real one: the work is the child's.
+void runWholeProgram(benchmark::State& state, const std::vector<std::string>& arguments) {
+    std::vector<const char*> argv = {CUBORA_GUIDE_PROGRAM, "--headless", "--languages", "fr"};
+    for (const auto& argument : arguments) argv.push_back(argument.c_str());
+    argv.push_back(nullptr);
     for (auto _ : state) {
-        const char* argv[] = {CUBORA_GUIDE_PROGRAM, "--headless", "--languages", "fr", "--do",
-                              commands.c_str(),     nullptr};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
         pid_t pid = 0;
-        if (posix_spawn(&pid, argv[0], &actions, nullptr, const_cast<char**>(argv), environ) != 0) {
+        const int started = posix_spawn(&pid, argv[0], &actions, nullptr, const_cast<char**>(argv.data()), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (started != 0) {
             state.SkipWithError("cannot start the program");
             break;
         }
-        posix_spawn_file_actions_destroy(&actions);
         int status = 0;
         waitpid(pid, &status, 0);
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
@@ -49,9 +51,36 @@ void BM_LaunchToFirstFrame(benchmark::State& state) {
             break;
         }
     }
-    std::filesystem::remove(shot);
 }
-BENCHMARK(BM_LaunchToFirstFrame)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+// A picture file of this benchmark process, removed at the end.
+struct ShotFile {
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("guide-bench-" + std::to_string(::getpid()) + ".png")).string();
+    ~ShotFile() { std::filesystem::remove(path); }
+};
+
+// Start, build the main menu, render at scale 2, write the PNG, exit.
+void BM_LaunchToFirstFrame(benchmark::State& state) {
+    const ShotFile shot;
+    runWholeProgram(state, {"--do", "shot " + shot.path});
+}
+BENCHMARK(BM_LaunchToFirstFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+
+// Start, open the French crafting index, render it at scale 2, write the PNG, exit.
+void BM_LaunchToCraftIndexShot(benchmark::State& state) {
+    const ShotFile shot;
+    runWholeProgram(state, {"--scale", "2", "--do", "press craftAction; wait 0; shot " + shot.path});
+}
+BENCHMARK(BM_LaunchToCraftIndexShot)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
 
 // Frames of the screen on top, after its pictures were decoded once; `scroll` moves the front
 // scroll view between frames, turning at either end.

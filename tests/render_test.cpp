@@ -251,6 +251,27 @@ TEST(Render, AFieldBeingEditedShowsItsCaret) {
     EXPECT_TRUE(caretShown());
 }
 
+// The bundle maps the typewriter name to a monospaced face; the system's rules know no such name.
+TEST(Render, FontsWithoutTheAliasesFileAreTheSystemsNotAnEarlierFontSets) {
+    testing_support::TestRun run;
+    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    cairo_t* cr = cairo_create(scratch);
+    platform::render::TextStyle typewriter;
+    typewriter.fontName = "AmericanTypewriter-Bold";
+    typewriter.size = 20;
+    const auto monospaced = [&](platform::render::FontSet& fonts) {
+        return textWidth(cr, fonts, "iiiii", typewriter) == textWidth(cr, fonts, "MMMMM", typewriter);
+    };
+    platform::render::FontSet aliased(fs::path(CUBORA_BUNDLE_DIR) / "fonts.conf");
+    EXPECT_TRUE(aliased.loadedAliases());
+    EXPECT_TRUE(monospaced(aliased));
+    platform::render::FontSet plain(pictureFolder() / "no-fonts.conf");
+    EXPECT_FALSE(plain.loadedAliases());
+    EXPECT_FALSE(monospaced(plain));
+    cairo_destroy(cr);
+    cairo_surface_destroy(scratch);
+}
+
 platform::TableView* frontTable(platform::shell::Session& guide) {
     for (platform::View* v : guide.navigationController()->topViewController()->view()->subviews())
         if (auto* table = dynamic_cast<platform::TableView*>(v)) return table;

@@ -6,25 +6,35 @@
 
 namespace platform::render {
 
-FontSet::FontSet(const std::filesystem::path& fontsConfFile) {
+namespace {
+
+// The aliases file alone, with its fonts; nullptr when it cannot be read.
+FcConfig* loadAliases(const std::filesystem::path& fontsConf) {
+    if (fontsConf.empty() || !std::filesystem::is_regular_file(fontsConf)) return nullptr;
+    FcConfig* config = FcConfigCreate();
+    if (FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(fontsConf.c_str()), FcFalse) &&
+        FcConfigBuildFonts(config))
+        return config;
+    FcConfigDestroy(config);
+    return nullptr;
+}
+
+}  // namespace
+
+FontSet::FontSet(const std::filesystem::path& fontsConf) {
     // Fontconfig reads a relative name from its own folder, not from the working one.
     std::error_code ec;
-    const std::filesystem::path fontsConf = std::filesystem::absolute(fontsConfFile, ec);
-    FcConfig* config = nullptr;
-    if (!ec && std::filesystem::is_regular_file(fontsConf)) {
-        config = FcConfigCreate();
-        if (FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(fontsConf.c_str()), FcFalse) &&
-            FcConfigBuildFonts(config)) {
-            loadedAliases_ = true;
-        } else {
-            FcConfigDestroy(config);
-            config = nullptr;
-        }
-    }
+    FcConfig* config = loadAliases(std::filesystem::absolute(fontsConf, ec));
+    loadedAliases_ = config != nullptr;
+    if (!config) config = FcInitLoadConfigAndFonts();
+    // Pango's first font map initialises fontconfig's default configuration in a thread and
+    // waits for it before laying text out; made current first, this one is that default, and
+    // the system's rules are not read for nothing.
+    if (config) FcConfigSetCurrent(config);
     fontMap_ = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
     if (config) {
         pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap_), config);
-        FcConfigDestroy(config);  // the font map holds its own reference
+        FcConfigDestroy(config);  // fontconfig and the font map hold their own references
     }
     context_ = pango_font_map_create_context(fontMap_);
     cairo_font_options_t* options = cairo_font_options_create();

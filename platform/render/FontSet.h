@@ -14,8 +14,9 @@ namespace platform::render {
 
 class FontSet {
 public:
-    // Reads fontsConf (aliases of the guide's font names) over the system's configuration. A
-    // missing or unreadable file leaves the system's configuration alone.
+    // Lays text out with fontsConf alone (the font folders and aliases of the program's font
+    // names); a missing or unreadable file gives the system's configuration, never an earlier
+    // font set's.
     explicit FontSet(const std::filesystem::path& fontsConf);
     ~FontSet();
     FontSet(const FontSet&) = delete;

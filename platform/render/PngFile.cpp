@@ -33,7 +33,7 @@ bool writeRgbPng(cairo_surface_t* image, const std::filesystem::path& file) {
         return false;
     }
     png_init_io(png, out.get());
-    png_set_compression_level(png, 3);
+    png_set_compression_level(png, 1);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
