@@ -160,8 +160,9 @@ TEST_F(ListScreenTest, ATappedRowGoesToTheControllerAndIsThenDeselected) {
 
 TEST_F(ListScreenTest, ATableThatOutlivesItsViewAsksItNothing) {
     auto view = std::make_unique<FixtureListView>(controller);
-    std::unique_ptr<platform::View> kept = view->table().removeFromSuperview();
-    auto& table = dynamic_cast<TableView&>(*kept);
+    std::unique_ptr<TableView> kept = view->removeSubview(view->table());
+    ASSERT_NE(kept, nullptr);
+    TableView& table = *kept;
     view.reset();
     EXPECT_EQ(table.dataSource(), nullptr);
     EXPECT_EQ(table.delegate(), nullptr);

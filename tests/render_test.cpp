@@ -113,7 +113,7 @@ struct Stage {
     Stage() { window.setBackgroundColor(Color::whiteColor()); }
     template <class V>
     V& add(std::unique_ptr<V> view) {
-        return *static_cast<V*>(window.addSubview(std::move(view)));
+        return window.addSubview(std::move(view));
     }
 };
 

@@ -47,8 +47,7 @@ void addTextView(View& view, const TextViewValues& values) {
     text->setBackgroundColor(values.backgroundColor);
     text->setTextAlignment(values.alignment);
     text->setFrame(values.frame);
-    TextView* added = static_cast<TextView*>(view.addSubview(std::move(text)));
-    added->setEditable(false);
+    view.addSubview(std::move(text)).setEditable(false);
 }
 
 void addLabel(View& view, const LabelValues& values) {

@@ -119,7 +119,7 @@ AlertView* AlertView::show(std::unique_ptr<AlertView> alert) {
     Window* window = Application::sharedApplication().keyWindow();
     if (!window || !alert) return nullptr;
     alert->setFrame({0, 0, window->frame().width, window->frame().height});
-    return static_cast<AlertView*>(window->addSubview(std::move(alert)));
+    return &window->addSubview(std::move(alert));
 }
 
 void AlertView::dismissWithClickedButtonIndex(int buttonIndex, bool animated) {
@@ -128,7 +128,7 @@ void AlertView::dismissWithClickedButtonIndex(int buttonIndex, bool animated) {
     setUserInteractionEnabled(false);
     if (delegate_) delegate_->alertViewClickedButtonAtIndex(*this, buttonIndex);
     if (!animated) {
-        removeFromSuperview();
+        detachFromSuperview();
         return;
     }
     // Leaves the window once faded, never inside the tap that closed it.
@@ -136,7 +136,7 @@ void AlertView::dismissWithClickedButtonIndex(int buttonIndex, bool animated) {
         fadeDurationMs, [this](double f) { setAlpha(1 - f); },
         [this] {
             fade_ = 0;
-            removeFromSuperview();
+            detachFromSuperview();
         });
 }
 

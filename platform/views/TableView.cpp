@@ -67,10 +67,7 @@ void TableView::reloadData() {
     held_.reset();
     auto shown = std::move(visible_);
     visible_.clear();
-    for (auto& [path, cell] : shown) {
-        std::unique_ptr<View> owned = cell->removeFromSuperview();
-        enqueue(std::unique_ptr<TableViewCell>(static_cast<TableViewCell*>(owned.release())));
-    }
+    for (auto& [path, cell] : shown) enqueue(removeSubview(*cell));
 }
 
 void TableView::ensureLoaded() {
@@ -179,19 +176,15 @@ void TableView::layoutIfNeeded() {
     std::vector<IndexPath> wanted = dataSource_ ? layout_.indexPathsForRowsInRect(bounds()) : std::vector<IndexPath>{};
     for (auto it = visible_.begin(); it != visible_.end();) {
         if (std::find(wanted.begin(), wanted.end(), it->first) == wanted.end()) {
-            std::unique_ptr<View> owned = it->second->removeFromSuperview();
+            enqueue(removeSubview(*it->second));
             it = visible_.erase(it);
-            enqueue(std::unique_ptr<TableViewCell>(static_cast<TableViewCell*>(owned.release())));
         } else {
             ++it;
         }
     }
     for (IndexPath path : wanted) {
         if (!visible_.count(path)) {
-            std::unique_ptr<TableViewCell> cell = makeCell(path);
-            TableViewCell* raw = cell.get();
-            addSubview(std::move(cell));
-            visible_[path] = raw;
+            visible_[path] = &addSubview(makeCell(path));
         }
         placeCell(*visible_[path], path);
     }

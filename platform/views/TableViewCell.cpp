@@ -14,9 +14,9 @@ TableViewCell::TableViewCell(int style, std::string reuseIdentifier)
     : style_(style), reuseIdentifier_(std::move(reuseIdentifier)) {
     setUserInteractionEnabled(false);
     setBackgroundColor(Color::whiteColor());
-    imageView_ = static_cast<ImageView*>(addSubview(std::make_unique<ImageView>()));
-    textLabel_ = static_cast<Label*>(addSubview(std::make_unique<Label>()));
-    detailTextLabel_ = static_cast<Label*>(addSubview(std::make_unique<Label>()));
+    imageView_ = &addSubview(std::make_unique<ImageView>());
+    textLabel_ = &addSubview(std::make_unique<Label>());
+    detailTextLabel_ = &addSubview(std::make_unique<Label>());
     textLabel_->setFont(Font::boldSystemFontOfSize(textFontSize));
     textLabel_->setBackgroundColor(Color::clearColor());
     detailTextLabel_->setFont(Font::systemFontOfSize(detailFontSize));
