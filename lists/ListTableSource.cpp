@@ -11,7 +11,7 @@ using platform::TableView;
 using platform::TableViewCell;
 
 std::unique_ptr<TableView> ListTableSource::makeTableView1(const Index& index) {
-    auto table = std::make_unique<TableView>(index.settings.tableFrame, platform::TableViewStylePlain);
+    auto table = std::make_unique<TableView>(index.settings.tableFrame, platform::TableViewStyle::Plain);
     table->setDataSource(this);
     table->setDelegate(this);
     answersSectionIndex_ = index.settings.showsSectionIndex;
@@ -71,12 +71,12 @@ const CellRecord* ListTableSource::recordAt(IndexPath path) const {
 std::unique_ptr<TableViewCell> ListTableSource::tableViewCellForRowAtIndexPath(TableView& tableView, IndexPath path) {
     std::unique_ptr<TableViewCell> cell = tableView.dequeueReusableCellWithIdentifier(CellIdentifier);
     if (!cell)
-        cell = std::make_unique<TableViewCell>(platform::TableViewCellStyleSubtitle, std::string(CellIdentifier));
+        cell = std::make_unique<TableViewCell>(platform::TableViewCellStyle::Subtitle, std::string(CellIdentifier));
 
     // A reused cell keeps what its last row gave it until reset here.
     cell->textLabel().setTextColor(platform::Color::darkTextColor());
     cell->detailTextLabel().setTextColor(platform::Color::darkTextColor());
-    cell->setAccessoryType(platform::TableViewCellAccessoryNone);
+    cell->setAccessoryType(platform::TableViewCellAccessoryType::None);
 
     const CellRecord* record = recordAt(path);
     if (!record) return cell;
@@ -88,10 +88,11 @@ std::unique_ptr<TableViewCell> ListTableSource::tableViewCellForRowAtIndexPath(T
         if (auto color = colorFromString(record->textColor)) cell->textLabel().setTextColor(*color);
     if (!record->detailTextColor.empty())
         if (auto color = colorFromString(record->detailTextColor)) cell->detailTextLabel().setTextColor(*color);
-    if (!record->accessory.empty()) cell->setAccessoryType(static_cast<int>(integerValue(record->accessory)));
+    if (!record->accessory.empty())
+        cell->setAccessoryType(static_cast<platform::TableViewCellAccessoryType>(integerValue(record->accessory)));
 
     if (path.row == tableView1SelectedRow - 1 && path.section == tableView1SelectedSection - 1)
-        tableView.selectRowAtIndexPath(path, false, platform::TableViewScrollPositionNone);
+        tableView.selectRowAtIndexPath(path, false, platform::TableViewScrollPosition::None);
     return cell;
 }
 

@@ -132,7 +132,7 @@ TEST(Render, AspectFitPictureStaysInsideItsRectangle) {
         Stage stage;
         auto view = std::make_unique<platform::ImageView>();
         view->setFrame({10, 100, 100, 50});
-        view->setContentMode(platform::ContentModeScaleAspectFit);
+        view->setContentMode(platform::ContentMode::ScaleAspectFit);
         view->setImage({"red.png", std::make_shared<platform::Image>("red.png", redPicture(20, 20), 20, 20)});
         auto& imageView = stage.add(std::move(view));
         ASSERT_EQ(imageView.imageRect(), (Rect{25, 0, 50, 50}));
@@ -170,7 +170,7 @@ TEST(Render, TooLongCaptionEndsInAnEllipsisInsideItsLabel) {
     label->setFrame({20, 110, 122.5, 51});
     label->setFont({"Zapfino", 12});
     label->setText("Informations complètes sur toutes les créatures");
-    label->setTextAlignment(platform::TextAlignmentCenter);
+    label->setTextAlignment(platform::TextAlignment::Center);
     label->setBackgroundColor(Color::clearColor());
     stage.add(std::move(label));
     Shot shot(stage.renderer, stage.window, 2);
@@ -235,7 +235,7 @@ TEST(Render, AFieldBeingEditedShowsItsCaret) {
     Stage stage;
     auto field = std::make_unique<platform::TextField>();
     field->setFrame({125, 55.5, 160.5, 31});
-    field->setBorderStyle(platform::TextBorderStyleRoundedRect);
+    field->setBorderStyle(platform::TextBorderStyle::RoundedRect);
     field->setText("Objet");
     auto& added = stage.add(std::move(field));
     const auto caretShown = [&] {
@@ -279,7 +279,8 @@ TEST(Render, TableDrawsPinnedHeadersTheIndexStripAndTheSelection) {
         Shot shot(ScreenRenderer::forThisRun(), *guide->window(), 2);
         EXPECT_TRUE(greyish(shot.at(200, top + 11))) << "the scrolled section's header stays at the top";
     }
-    table->selectRowAtIndexPath(table->indexPathsForVisibleRows().back(), false, 0);
+    table->selectRowAtIndexPath(table->indexPathsForVisibleRows().back(), false,
+                                platform::TableViewScrollPosition::None);
     const platform::Rect row = table->cellForRowAtIndexPath(table->indexPathsForVisibleRows().back())->frameInWindow();
     Shot shot(ScreenRenderer::forThisRun(), *guide->window(), 2);
     const Pixel blue = shot.at(row.x + 200, row.center().y);

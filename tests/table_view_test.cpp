@@ -29,7 +29,7 @@ public:
         if (cell)
             ++cellsReused;
         else
-            cell = std::make_unique<TableViewCell>(platform::TableViewCellStyleSubtitle, "Cell");
+            cell = std::make_unique<TableViewCell>(platform::TableViewCellStyle::Subtitle, "Cell");
         cell->textLabel().setText(std::to_string(path.section) + "." + std::to_string(path.row));
         return cell;
     }
@@ -55,7 +55,7 @@ struct TableViewTest : ::testing::Test {
     testing_support::TestRun run_;
 
     std::unique_ptr<TableView> makeTable(Rows& rows, double height = 200) {
-        auto table = std::make_unique<TableView>(platform::Rect{0, 0, 320, height}, platform::TableViewStylePlain);
+        auto table = std::make_unique<TableView>(platform::Rect{0, 0, 320, height}, platform::TableViewStyle::Plain);
         table->setDataSource(&rows);
         table->setDelegate(&rows);
         return table;
@@ -167,7 +167,7 @@ TEST_F(TableViewTest, AnimatedDeselectionClearsTheRowAndFadesItsCellOnTheClock) 
     Rows rows({5});
     auto table = makeTable(rows);
     table->layoutIfNeeded();
-    table->selectRowAtIndexPath({0, 2}, false, platform::TableViewScrollPositionNone);
+    table->selectRowAtIndexPath({0, 2}, false, platform::TableViewScrollPosition::None);
     TableViewCell* cell = table->cellForRowAtIndexPath({0, 2});
     ASSERT_NE(cell, nullptr);
     EXPECT_TRUE(cell->isSelected());
@@ -183,8 +183,8 @@ TEST_F(TableViewTest, AnimatedDeselectionClearsTheRowAndFadesItsCellOnTheClock) 
     EXPECT_EQ(cell->selectionAlpha(), 0);
 
     // Rows the table lacks select nothing.
-    table->selectRowAtIndexPath({0, 5}, false, platform::TableViewScrollPositionNone);
-    table->selectRowAtIndexPath({-1, 0}, false, platform::TableViewScrollPositionNone);
+    table->selectRowAtIndexPath({0, 5}, false, platform::TableViewScrollPosition::None);
+    table->selectRowAtIndexPath({-1, 0}, false, platform::TableViewScrollPosition::None);
     EXPECT_EQ(table->indexPathForSelectedRow(), std::nullopt);
 }
 
@@ -194,7 +194,7 @@ TEST_F(TableViewTest, ScrollingARowIntoViewKeepsItClearOfItsPinnedHeader) {
     ASSERT_TRUE(table->scrollToAndTapRow({0, 10}));
     platform::Rect row = table->layout().rectForRowAtIndexPath({0, 10});
     EXPECT_EQ(table->contentOffset().y, row.maxY() - 200);
-    table->scrollToRowAtIndexPath({0, 1}, platform::TableViewScrollPositionNone, false);
+    table->scrollToRowAtIndexPath({0, 1}, platform::TableViewScrollPosition::None, false);
     EXPECT_EQ(table->contentOffset().y, table->layout().rectForRowAtIndexPath({0, 1}).y - 22);
     EXPECT_FALSE(table->scrollToAndTapRow({0, 20}));
     EXPECT_FALSE(table->scrollToAndTapRow({1, 0}));

@@ -78,7 +78,7 @@ void MailComposeViewController::setMessageBodyIsHTML(std::string body, bool isHT
     body_->setText(mail_.body);
 }
 
-void MailComposeViewController::endComposition(int result, std::optional<Error> error) {
+void MailComposeViewController::endComposition(MailComposeResult result, std::optional<Error> error) {
     if (ended_) return;
     ended_ = true;
     // The error comes from outside (a script, a command's output): it is shown as UTF-8.
@@ -102,9 +102,9 @@ void MailComposeViewController::send() {
                                          sending_ = false;
                                          send_->setEnabled(true);
                                          if (failure)
-                                             endComposition(MailComposeResultFailed, Error{*failure});
+                                             endComposition(MailComposeResult::Failed, Error{*failure});
                                          else
-                                             endComposition(MailComposeResultSent);
+                                             endComposition(MailComposeResult::Sent);
                                      });
 }
 

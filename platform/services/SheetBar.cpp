@@ -23,7 +23,7 @@ SheetBar addSheetBar(View& sheet, const std::string& title, Action cancel, Actio
     label->setText(title);
     label->setTextColor(Color::whiteColor());
     label->setBackgroundColor(Color::clearColor());
-    label->setTextAlignment(TextAlignmentCenter);
+    label->setTextAlignment(TextAlignment::Center);
     label->setFrame({buttonWidth + 10, 0, width - 2 * (buttonWidth + 10), NavigationBar::height});
     Label& added = sheet.addSubview(std::move(label));
 

@@ -27,14 +27,14 @@ std::unique_ptr<T> alertText(const std::string& text, Font font, Rect frame) {
     view->setText(text);
     view->setTextColor(Color::whiteColor());
     view->setBackgroundColor(Color::clearColor());
-    view->setTextAlignment(TextAlignmentCenter);
+    view->setTextAlignment(TextAlignment::Center);
     view->setFrame(frame);
     return view;
 }
 
 std::unique_ptr<Label> alertLabel(const std::string& text, Font font, Rect frame) {
     auto label = alertText<Label>(text, std::move(font), frame);
-    label->setLineBreakMode(LineBreakModeWordWrap);
+    label->setLineBreakMode(LineBreakMode::WordWrap);
     label->setNumberOfLines(0);
     return label;
 }

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-TableView::TableView(Rect frame, int style) : style_(style) { View::setFrame(frame); }
+TableView::TableView(Rect frame, TableViewStyle style) : style_(style) { View::setFrame(frame); }
 
 void TableViewClient::detachFromTables() {
     auto tables = std::move(tables_);
@@ -190,14 +190,14 @@ void TableView::layoutIfNeeded() {
     }
 }
 
-void TableView::selectRowAtIndexPath(IndexPath path, bool animated, int scrollPosition) {
+void TableView::selectRowAtIndexPath(IndexPath path, bool animated, TableViewScrollPosition scrollPosition) {
     ensureLoaded();
     if (!layout_.contains(path)) return;
     if (selected_ && *selected_ != path)
         if (TableViewCell* old = cellForRowAtIndexPath(*selected_)) old->setSelected(false, false);
     selected_ = path;
     if (TableViewCell* cell = cellForRowAtIndexPath(path)) cell->setSelected(true, false);
-    if (scrollPosition != TableViewScrollPositionNone) scrollToRowAtIndexPath(path, scrollPosition, animated);
+    if (scrollPosition != TableViewScrollPosition::None) scrollToRowAtIndexPath(path, scrollPosition, animated);
 }
 
 void TableView::deselectRowAtIndexPath(IndexPath path, bool animated) {
@@ -213,7 +213,7 @@ void TableView::scrollToOffset(double y) {
 
 // The header of the row's section stays pinned at the top, so a row counts as in view only
 // below it.
-void TableView::scrollToRowAtIndexPath(IndexPath path, int scrollPosition, bool) {
+void TableView::scrollToRowAtIndexPath(IndexPath path, TableViewScrollPosition scrollPosition, bool) {
     ensureLoaded();
     if (!layout_.contains(path)) return;
     Rect row = layout_.rectForRowAtIndexPath(path);
@@ -221,10 +221,10 @@ void TableView::scrollToRowAtIndexPath(IndexPath path, int scrollPosition, bool)
     double visible = frame().height;
     double offset = contentOffset().y;
     switch (scrollPosition) {
-        case TableViewScrollPositionTop: offset = row.y - pinned; break;
-        case TableViewScrollPositionMiddle: offset = row.center().y - (visible + pinned) / 2; break;
-        case TableViewScrollPositionBottom: offset = row.maxY() - visible; break;
-        default:
+        case TableViewScrollPosition::Top: offset = row.y - pinned; break;
+        case TableViewScrollPosition::Middle: offset = row.center().y - (visible + pinned) / 2; break;
+        case TableViewScrollPosition::Bottom: offset = row.maxY() - visible; break;
+        case TableViewScrollPosition::None:
             if (row.y < offset + pinned)
                 offset = row.y - pinned;
             else if (row.maxY() > offset + visible)
@@ -244,7 +244,7 @@ void TableView::scrollToSectionIndexTitle(int index) {
 bool TableView::tapRowAtIndexPath(IndexPath path) {
     ensureLoaded();
     if (!layout_.contains(path)) return false;
-    selectRowAtIndexPath(path, false, TableViewScrollPositionNone);
+    selectRowAtIndexPath(path, false, TableViewScrollPosition::None);
     // The delegate may take the table away: nothing of it is touched after this call.
     if (TableViewDelegate* delegate = delegate_) delegate->tableViewDidSelectRowAtIndexPath(*this, path);
     return true;
@@ -253,7 +253,7 @@ bool TableView::tapRowAtIndexPath(IndexPath path) {
 bool TableView::scrollToAndTapRow(IndexPath path) {
     ensureLoaded();
     if (!layout_.contains(path)) return false;
-    scrollToRowAtIndexPath(path, TableViewScrollPositionNone, false);
+    scrollToRowAtIndexPath(path, TableViewScrollPosition::None, false);
     return tapRowAtIndexPath(path);
 }
 

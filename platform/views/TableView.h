@@ -15,14 +15,8 @@
 
 namespace platform {
 
-enum TableViewStyle { TableViewStylePlain = 0, TableViewStyleGrouped = 1 };
-
-enum TableViewScrollPosition {
-    TableViewScrollPositionNone = 0,
-    TableViewScrollPositionTop = 1,
-    TableViewScrollPositionMiddle = 2,
-    TableViewScrollPositionBottom = 3,
-};
+enum class TableViewStyle { Plain = 0, Grouped = 1 };
+enum class TableViewScrollPosition { None = 0, Top = 1, Middle = 2, Bottom = 3 };
 
 // Rows in titled sections, filled by a data source and acted on through a delegate, both held
 // without owning them; one that is destroyed first is forgotten by the table. The table asks its data source when it is
@@ -33,11 +27,11 @@ enum TableViewScrollPosition {
 // title; the strip never scrolls the table by the finger's distance.
 class TableView : public ScrollView {
 public:
-    TableView(Rect frame, int style);
+    TableView(Rect frame, TableViewStyle style);
     ~TableView() override;
     std::string_view kind() const override { return "TableView"; }
 
-    int style() const { return style_; }
+    TableViewStyle style() const { return style_; }
     TableViewDataSource* dataSource() const { return dataSource_; }
     void setDataSource(TableViewDataSource* dataSource);
     TableViewDelegate* delegate() const { return delegate_; }
@@ -64,10 +58,10 @@ public:
     void layoutIfNeeded();
 
     std::optional<IndexPath> indexPathForSelectedRow() const { return selected_; }
-    void selectRowAtIndexPath(IndexPath path, bool animated, int scrollPosition);
+    void selectRowAtIndexPath(IndexPath path, bool animated, TableViewScrollPosition scrollPosition);
     void deselectRowAtIndexPath(IndexPath path, bool animated);
 
-    void scrollToRowAtIndexPath(IndexPath path, int scrollPosition, bool animated);
+    void scrollToRowAtIndexPath(IndexPath path, TableViewScrollPosition scrollPosition, bool animated);
     // Brings the n-th section of the strip (one title per section, in order) to the top.
     void scrollToSectionIndexTitle(int index);
 
@@ -114,7 +108,7 @@ private:
     // Shows or stops showing the row held under the finger.
     void holdRow(std::optional<IndexPath> path);
 
-    int style_;
+    TableViewStyle style_;
     TableViewDataSource* dataSource_ = nullptr;
     TableViewDelegate* delegate_ = nullptr;
     TableViewClient* dataSourceClient_ = nullptr;
