@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "LaunchGuide.h"
 #include "platform/render/ScreenRenderer.h"
@@ -31,13 +32,16 @@ void BM_LaunchToFirstFrame(benchmark::State& state) {
         (std::filesystem::temp_directory_path() / ("guide-bench-" + std::to_string(::getpid()) + ".png")).string();
     const std::string commands = "shot " + shot;
     for (auto _ : state) {
-        const char* argv[] = {CUBORA_GUIDE_PROGRAM, "--headless", "--languages", "fr", "--do",
-                              commands.c_str(),     nullptr};
+        std::vector<std::string> arguments = {
+            CUBORA_GUIDE_PROGRAM, "--headless", "--languages", "fr", "--do", commands};
+        std::vector<char*> argv;  // posix_spawn takes writable strings
+        for (auto& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
         pid_t pid = 0;
-        if (posix_spawn(&pid, argv[0], &actions, nullptr, const_cast<char**>(argv), environ) != 0) {
+        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
             state.SkipWithError("cannot start the program");
             break;
         }

@@ -34,27 +34,29 @@ std::unique_ptr<TableView> ListTableSource::makeTableView1(const Index& index) {
     return table;
 }
 
-int ListTableSource::numberOfSectionsInTableView(TableView&) { return static_cast<int>(tableView1CellData.size()); }
+int ListTableSource::numberOfSectionsInTableView(const TableView&) {
+    return static_cast<int>(tableView1CellData.size());
+}
 
-int ListTableSource::tableViewNumberOfRowsInSection(TableView&, int section) {
+int ListTableSource::tableViewNumberOfRowsInSection(const TableView&, int section) {
     if (section < 0 || section >= static_cast<int>(tableView1CellData.size())) return 0;
     return static_cast<int>(tableView1CellData[section].cells.size());
 }
 
-std::optional<std::vector<std::string>> ListTableSource::sectionIndexTitlesForTableView(TableView&) {
+std::optional<std::vector<std::string>> ListTableSource::sectionIndexTitlesForTableView(const TableView&) {
     if (!answersSectionIndex_) return std::nullopt;
     std::vector<std::string> titles;
     for (const SectionRecord& section : tableView1CellData) titles.push_back(section.title);
     return titles;
 }
 
-std::optional<std::string> ListTableSource::tableViewTitleForHeaderInSection(TableView&, int section) {
+std::optional<std::string> ListTableSource::tableViewTitleForHeaderInSection(const TableView&, int section) {
     if (tableView1ShowHeader != 1) return std::nullopt;
     if (section < 0 || section >= static_cast<int>(tableView1CellData.size())) return std::nullopt;
     return tableView1CellData[section].title;
 }
 
-std::optional<std::string> ListTableSource::tableViewTitleForFooterInSection(TableView&, int section) {
+std::optional<std::string> ListTableSource::tableViewTitleForFooterInSection(const TableView&, int section) {
     if (section < 0 || section >= static_cast<int>(tableView1CellData.size())) return std::nullopt;
     const std::string& footer = tableView1CellData[section].footerTitle;
     if (footer.empty()) return std::nullopt;

@@ -21,8 +21,8 @@ class Rows : public platform::TableViewDataSource, public platform::TableViewDel
 public:
     explicit Rows(std::vector<int> counts) : counts(std::move(counts)) {}
 
-    int numberOfSectionsInTableView(TableView&) override { return static_cast<int>(counts.size()); }
-    int tableViewNumberOfRowsInSection(TableView&, int section) override { return counts[section]; }
+    int numberOfSectionsInTableView(const TableView&) override { return static_cast<int>(counts.size()); }
+    int tableViewNumberOfRowsInSection(const TableView&, int section) override { return counts[section]; }
     std::unique_ptr<TableViewCell> tableViewCellForRowAtIndexPath(TableView& table, IndexPath path) override {
         ++cellsAsked;
         auto cell = table.dequeueReusableCellWithIdentifier("Cell");
@@ -33,11 +33,11 @@ public:
         cell->textLabel().setText(std::to_string(path.section) + "." + std::to_string(path.row));
         return cell;
     }
-    std::optional<std::vector<std::string>> sectionIndexTitlesForTableView(TableView&) override { return strip; }
-    std::optional<std::string> tableViewTitleForHeaderInSection(TableView&, int s) override {
+    std::optional<std::vector<std::string>> sectionIndexTitlesForTableView(const TableView&) override { return strip; }
+    std::optional<std::string> tableViewTitleForHeaderInSection(const TableView&, int s) override {
         return headers ? std::optional<std::string>("S" + std::to_string(s)) : std::nullopt;
     }
-    std::optional<std::string> tableViewTitleForFooterInSection(TableView&, int s) override {
+    std::optional<std::string> tableViewTitleForFooterInSection(const TableView&, int s) override {
         return s == footerSection ? std::optional<std::string>("end") : std::nullopt;
     }
     void tableViewDidSelectRowAtIndexPath(TableView&, IndexPath path) override { tapped.push_back(path); }
@@ -105,6 +105,29 @@ TEST_F(TableViewTest, MakesCellsForTheRowsInViewAndReusesThoseThatLeave) {
     EXPECT_EQ(table->cellForRowAtIndexPath({0, 10})->textLabel().text(), "0.10");
     EXPECT_EQ(table->cellForRowAtIndexPath({0, 0}), nullptr);
     EXPECT_EQ(table->cellForRowAtIndexPath({0, 10})->frame().y, 440);
+}
+
+// A reload that shrinks the content while the table is scrolled down: what the table shows is at
+// the offset kept within the content, whether a const query or layout loads it first.
+TEST_F(TableViewTest, AfterAShrinkingReloadConstQueriesAndLayoutAgreeOnTheRowsInView) {
+    Rows rows({30});
+    rows.headers = false;
+    auto table = makeTable(rows);
+    table->scrollBy(44 * 20);
+    ASSERT_GT(table->contentOffset().y, 0);
+
+    rows.counts = {3};
+    table->reloadData();
+    const TableView& shown = *table;
+    EXPECT_EQ(shown.numberOfRowsInSection(0), 3);
+    EXPECT_EQ(shown.contentSize().height, 3 * 44);
+    const std::vector<IndexPath> inView{{0, 0}, {0, 1}, {0, 2}};
+    EXPECT_EQ(shown.indexPathsForVisibleRows(), inView);
+
+    table->layoutIfNeeded();
+    EXPECT_EQ(table->contentOffset().y, 0);
+    EXPECT_EQ(table->indexPathsForVisibleRows(), inView);
+    EXPECT_EQ(table->visibleCells().size(), 3u);
 }
 
 TEST_F(TableViewTest, SectionIndexIsShownOnlyWhenTheDataSourceAnswersForIt) {

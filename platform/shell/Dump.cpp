@@ -46,7 +46,8 @@ void addTextAttributes(json& e, const View& view, const TextAttributes& text) {
     e["textAlignment"] = number(text.textAlignment());
 }
 
-// The table asks its data source when first queried, so reading it is not const.
+// A row out of view is read from a cell that the data source makes, and making it may act on the
+// table: reading the rows is not const, and so neither is the walk of a view tree.
 json tableSections(TableView& table) {
     json sections = json::array();
     for (int s = 0; s < table.numberOfSections(); ++s) {
@@ -64,13 +65,13 @@ json tableSections(TableView& table) {
 
 json subviewsOf(const View& view) {
     json list = json::array();
-    for (const View* child : view.subviews()) list.push_back(dumpElement(*child));
+    for (View* child : view.subviews()) list.push_back(dumpElement(*child));
     return list;
 }
 
 }  // namespace
 
-json dumpElement(const View& view) {
+json dumpElement(View& view) {
     json e = {{"kind", std::string(view.kind())}, {"frame", toJson(view.frame())}};
     if (auto* bar = dynamic_cast<const NavigationBar*>(&view)) {
         json items = json::array();
@@ -102,13 +103,12 @@ json dumpElement(const View& view) {
         e["placeholder"] = field->placeholder();
         e["borderStyle"] = number(field->borderStyle());
         e["keyboardType"] = number(field->keyboardType());
-    } else if (auto* constTable = dynamic_cast<const TableView*>(&view)) {
-        auto& table = const_cast<TableView&>(*constTable);
-        e["style"] = number(table.style());
-        e["backgroundColor"] = toJson(table.backgroundColor());
-        e["editing"] = table.isEditing();
-        e["sections"] = tableSections(table);
-        const auto& titles = table.sectionIndexTitles();
+    } else if (auto* table = dynamic_cast<TableView*>(&view)) {
+        e["style"] = number(table->style());
+        e["backgroundColor"] = toJson(table->backgroundColor());
+        e["editing"] = table->isEditing();
+        e["sections"] = tableSections(*table);
+        const auto& titles = table->sectionIndexTitles();
         e["sectionIndex"] = titles ? json(*titles) : json(nullptr);
     } else if (auto* web = dynamic_cast<const WebView*>(&view)) {
         e["url"] = web->url();
@@ -123,7 +123,7 @@ json dumpElement(const View& view) {
     return e;
 }
 
-json dumpScreen(const View& view) {
+json dumpScreen(View& view) {
     return {{"class", std::string(view.className())},
             {"kind", std::string(view.kind())},
             {"frame", toJson(view.frame())},

@@ -70,7 +70,7 @@ void TableView::reloadData() {
     for (auto& [path, cell] : shown) enqueue(removeSubview(*cell));
 }
 
-void TableView::ensureLoaded() {
+void TableView::loadIfNeeded() const {
     if (loaded_) return;
     loaded_ = true;
     std::vector<TableLayout::SectionShape> shapes;
@@ -91,39 +91,51 @@ void TableView::ensureLoaded() {
         indexTitles_ = dataSource_->sectionIndexTitlesForTableView(*this);
     }
     layout_ = TableLayout(frame().width, shapes, indexTitles_ ? static_cast<int>(indexTitles_->size()) : 0);
-    setContentSize({frame().width, layout_.contentHeight()});
+}
+
+void TableView::ensureLoaded() {
+    loadIfNeeded();
     setContentOffset(contentOffset());
 }
 
-int TableView::numberOfSections() {
-    ensureLoaded();
+Size TableView::contentSize() const {
+    loadIfNeeded();
+    return {frame().width, layout_.contentHeight()};
+}
+
+Rect TableView::visibleContentRect() const {
+    return {0, std::clamp(contentOffset().y, 0.0, maxOffsetY()), frame().width, frame().height};
+}
+
+int TableView::numberOfSections() const {
+    loadIfNeeded();
     return layout_.numberOfSections();
 }
 
-int TableView::numberOfRowsInSection(int section) {
-    ensureLoaded();
+int TableView::numberOfRowsInSection(int section) const {
+    loadIfNeeded();
     return layout_.numberOfRowsInSection(section);
 }
 
-std::optional<std::string> TableView::titleForHeaderInSection(int section) {
-    ensureLoaded();
+std::optional<std::string> TableView::titleForHeaderInSection(int section) const {
+    loadIfNeeded();
     if (section < 0 || section >= static_cast<int>(headers_.size())) return std::nullopt;
     return headers_[section];
 }
 
-std::optional<std::string> TableView::titleForFooterInSection(int section) {
-    ensureLoaded();
+std::optional<std::string> TableView::titleForFooterInSection(int section) const {
+    loadIfNeeded();
     if (section < 0 || section >= static_cast<int>(footers_.size())) return std::nullopt;
     return footers_[section];
 }
 
-const std::optional<std::vector<std::string>>& TableView::sectionIndexTitles() {
-    ensureLoaded();
+const std::optional<std::vector<std::string>>& TableView::sectionIndexTitles() const {
+    loadIfNeeded();
     return indexTitles_;
 }
 
-const TableLayout& TableView::layout() {
-    ensureLoaded();
+const TableLayout& TableView::layout() const {
+    loadIfNeeded();
     return layout_;
 }
 
@@ -148,7 +160,7 @@ std::unique_ptr<TableViewCell> TableView::makeCell(IndexPath path) {
     return cell;
 }
 
-TableViewCell* TableView::cellForRowAtIndexPath(IndexPath path) {
+TableViewCell* TableView::cellForRowAtIndexPath(IndexPath path) const {
     auto found = visible_.find(path);
     return found == visible_.end() ? nullptr : found->second;
 }
@@ -160,9 +172,9 @@ std::vector<TableViewCell*> TableView::visibleCells() {
     return cells;
 }
 
-std::vector<IndexPath> TableView::indexPathsForVisibleRows() {
-    ensureLoaded();
-    return layout_.indexPathsForRowsInRect(bounds());
+std::vector<IndexPath> TableView::indexPathsForVisibleRows() const {
+    loadIfNeeded();
+    return layout_.indexPathsForRowsInRect(visibleContentRect());
 }
 
 void TableView::placeCell(TableViewCell& cell, IndexPath path) {
@@ -173,7 +185,8 @@ void TableView::placeCell(TableViewCell& cell, IndexPath path) {
 
 void TableView::layoutIfNeeded() {
     ensureLoaded();
-    std::vector<IndexPath> wanted = dataSource_ ? layout_.indexPathsForRowsInRect(bounds()) : std::vector<IndexPath>{};
+    std::vector<IndexPath> wanted =
+        dataSource_ ? layout_.indexPathsForRowsInRect(visibleContentRect()) : std::vector<IndexPath>{};
     for (auto it = visible_.begin(); it != visible_.end();) {
         if (std::find(wanted.begin(), wanted.end(), it->first) == wanted.end()) {
             enqueue(removeSubview(*it->second));

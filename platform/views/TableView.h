@@ -21,6 +21,7 @@ enum class TableViewScrollPosition { None = 0, Top = 1, Middle = 2, Bottom = 3 }
 // Rows in titled sections, filled by a data source and acted on through a delegate, both held
 // without owning them; one that is destroyed first is forgotten by the table. The table asks its data source when it is
 // first shown or queried and after reloadData; it keeps cells only for the rows in view and reuses those that leave it.
+// Queries are const: what the data source answered is kept as the table's lazy state.
 // A row held under the finger shows selected; a drag that scrolls takes that away, and a release
 // on the row selects it and tells the delegate. A touch on the section index strip brings the
 // section of the title under the finger to the top at once, and follows the finger from title to
@@ -42,18 +43,19 @@ public:
     // Forgets what the data source answered; the next query asks again.
     void reloadData();
 
-    int numberOfSections();
-    int numberOfRowsInSection(int section);
-    std::optional<std::string> titleForHeaderInSection(int section);
-    std::optional<std::string> titleForFooterInSection(int section);
-    const std::optional<std::vector<std::string>>& sectionIndexTitles();
-    const TableLayout& layout();
+    int numberOfSections() const;
+    int numberOfRowsInSection(int section) const;
+    std::optional<std::string> titleForHeaderInSection(int section) const;
+    std::optional<std::string> titleForFooterInSection(int section) const;
+    const std::optional<std::vector<std::string>>& sectionIndexTitles() const;
+    const TableLayout& layout() const;
+    Size contentSize() const override;
 
     std::unique_ptr<TableViewCell> dequeueReusableCellWithIdentifier(std::string_view identifier);
     // The cell showing the row, when the row is in view.
-    TableViewCell* cellForRowAtIndexPath(IndexPath path);
+    TableViewCell* cellForRowAtIndexPath(IndexPath path) const;
     std::vector<TableViewCell*> visibleCells();
-    std::vector<IndexPath> indexPathsForVisibleRows();
+    std::vector<IndexPath> indexPathsForVisibleRows() const;
     // Makes or reuses the cells for the rows in view; drawing calls it before it draws.
     void layoutIfNeeded();
 
@@ -72,7 +74,8 @@ public:
     // A tap on the n-th title of the strip. False without a strip or such a title.
     bool tapSectionIndexTitle(int index);
 
-    // A row as its cell shows it, made through the data source when it is not in view.
+    // A row as its cell shows it, made through the data source when it is not in view. Not
+    // const: the data source may act on the table while it makes a cell (select the row).
     struct RowContent {
         std::string text;
         std::string detail;
@@ -96,7 +99,12 @@ private:
     void unregisterIfUnused(TableViewClient* client);
     void forget(TableViewClient* client);
 
+    // Asks the data source what it has not answered since the last reload.
+    void loadIfNeeded() const;
+    // Loads, and keeps the content offset within the content as it stands now.
     void ensureLoaded();
+    // The content in view, at the offset that loading keeps within the content.
+    Rect visibleContentRect() const;
     std::unique_ptr<TableViewCell> makeCell(IndexPath path);
     void enqueue(std::unique_ptr<TableViewCell> cell);
     void placeCell(TableViewCell& cell, IndexPath path);
@@ -115,11 +123,11 @@ private:
     TableViewClient* delegateClient_ = nullptr;
     bool editing_ = false;
 
-    bool loaded_ = false;
-    TableLayout layout_;
-    std::vector<std::optional<std::string>> headers_;
-    std::vector<std::optional<std::string>> footers_;
-    std::optional<std::vector<std::string>> indexTitles_;
+    mutable bool loaded_ = false;
+    mutable TableLayout layout_;
+    mutable std::vector<std::optional<std::string>> headers_;
+    mutable std::vector<std::optional<std::string>> footers_;
+    mutable std::optional<std::vector<std::string>> indexTitles_;
 
     std::map<IndexPath, TableViewCell*> visible_;
     std::map<std::string, std::vector<std::unique_ptr<TableViewCell>>, std::less<>> reusable_;
