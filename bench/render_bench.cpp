@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "LaunchGuide.h"
+#include "platform/render/Handles.h"
 #include "platform/render/ScreenRenderer.h"
 #include "platform/shell/Session.h"
 #include "platform/views/NavigationController.h"
@@ -61,8 +62,8 @@ BENCHMARK(BM_LaunchToFirstFrame)->Unit(benchmark::kMillisecond)->Repetitions(15)
 // scroll view between frames, turning at either end.
 void renderFrames(benchmark::State& state, platform::shell::Session& session, platform::ScrollView* scroll) {
     auto& renderer = platform::render::ScreenRenderer::forThisRun();
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 640, 960);
-    renderer.renderInto(surface, *session.window(), 2);
+    const platform::render::Handle<cairo_surface_t> surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 640, 960));
+    renderer.renderInto(surface.get(), *session.window(), 2);
     double step = 17;
     for (auto _ : state) {
         if (scroll) {
@@ -70,9 +71,8 @@ void renderFrames(benchmark::State& state, platform::shell::Session& session, pl
             scroll->scrollBy(step);
             if (scroll->contentOffset().y == before) step = -step;
         }
-        renderer.renderInto(surface, *session.window(), 2);
+        renderer.renderInto(surface.get(), *session.window(), 2);
     }
-    cairo_surface_destroy(surface);
 }
 
 void BM_RenderMainMenu(benchmark::State& state) {
