@@ -10,9 +10,8 @@ View::View(Rect frame) : frame_(frame) {}
 
 View::~View() {
     if (reference_) *reference_ = nullptr;
-    // A parent lets go of the subviews it owns before it destroys them, so a view that still has
-    // one here was shown without being owned.
-    detachFromSuperview();
+    // Leaves a parent that shows it; one that owns it is destroying it already.
+    if (superview_) superview_->releaseSubview(*this);
     for (View* child : subviews_) child->superview_ = nullptr;
     subviews_.clear();
     owned_.clear();
