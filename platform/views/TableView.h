@@ -21,7 +21,8 @@ enum class TableViewScrollPosition { None = 0, Top = 1, Middle = 2, Bottom = 3 }
 // Rows in titled sections, filled by a data source and acted on through a delegate, both held
 // without owning them; one that is destroyed first is forgotten by the table. The table asks its data source when it is
 // first shown or queried and after reloadData; it keeps cells only for the rows in view and reuses those that leave it.
-// Queries are const: what the data source answered is kept as the table's lazy state.
+// The queries of its shape and of the rows in view are const: what the data source answered is
+// the table's lazy state.
 // A row held under the finger shows selected; a drag that scrolls takes that away, and a release
 // on the row selects it and tells the delegate. A touch on the section index strip brings the
 // section of the title under the finger to the top at once, and follows the finger from title to
