@@ -28,7 +28,7 @@ void ContactView::loadLabel1() {
     ui::addLabel(*this, {Font::fontWithNameSize("Helvetica", 12),
                          "Contact",
                          Color::blackColor(),
-                         platform::TextAlignmentLeft,
+                         platform::TextAlignment::Left,
                          {24.5, 55, 57.5, 31}});
 }
 void ContactView::loadTextField1() {
@@ -36,10 +36,10 @@ void ContactView::loadTextField1() {
                              "",
                              Color::blackColor(),
                              Color::whiteColor(),
-                             platform::TextAlignmentLeft,
+                             platform::TextAlignment::Left,
                              "Objet",
-                             platform::TextBorderStyleRoundedRect,
-                             platform::KeyboardTypeDefault,
+                             platform::TextBorderStyle::RoundedRect,
+                             platform::KeyboardType::Default,
                              {125, 55.5, 160.5, 31}});
 }
 void ContactView::loadTextView1() {
@@ -47,14 +47,14 @@ void ContactView::loadTextView1() {
                             "",
                             Color::blackColor(),
                             Color::whiteColor(),
-                            platform::TextAlignmentLeft,
+                            platform::TextAlignment::Left,
                             {0, 131, 320, 214}});
 }
 void ContactView::loadLabel2() {
     ui::addLabel(*this, {Font::fontWithNameSize("Helvetica", 12),
                          "Message",
                          Color::blackColor(),
-                         platform::TextAlignmentLeft,
+                         platform::TextAlignment::Left,
                          {19, 102, 67, 31}});
 }
 void ContactView::loadButton1() { ui::addTitledButton(*this, "Envoyer", std::nullopt, {112, 371, 96, 31}); }

@@ -24,13 +24,14 @@ void InformationsViewController::mailAction() {
     composer->setToRecipients({build_settings::supportAddress});
     composer->setSubject("Cubora Halvor V2 1.2");
     composer->setMessageBodyIsHTML("\n", false);
-    composer->setModalTransitionStyle(platform::ModalTransitionStyleFlipHorizontal);
+    composer->setModalTransitionStyle(platform::ModalTransitionStyle::FlipHorizontal);
     presentModalViewController(std::move(composer), true);
 }
 
 // Only the error decides the alert; the result is not read.
 void InformationsViewController::mailComposeControllerDidFinishWithResultError(platform::MailComposeViewController&,
-                                                                               int, const platform::Error* error) {
+                                                                               platform::MailComposeResult,
+                                                                               const platform::Error* error) {
     if (error) {
         platform::AlertView::show(std::make_unique<platform::AlertView>(
             "Erreur", "Erreur " + error->description, nullptr, "Annuler", std::vector<std::string>{}));
@@ -109,6 +110,6 @@ void InformationsView::loadTextView1() {
                             ui::localizedText(build_settings::creditsKey),
                             platform::Color::whiteColor(),
                             platform::Color::clearColor(),
-                            1,
+                            platform::TextAlignment::Center,
                             {0, 290, 320, 88}});
 }

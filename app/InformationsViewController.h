@@ -11,7 +11,8 @@ public:
     CUBORA_CLASS_NAME(InformationsViewController)
 
     void mailAction();
-    void mailComposeControllerDidFinishWithResultError(platform::MailComposeViewController& controller, int result,
+    void mailComposeControllerDidFinishWithResultError(platform::MailComposeViewController& controller,
+                                                       platform::MailComposeResult result,
                                                        const platform::Error* error) override;
     void donsAction();
     void mise_A_JourAction();

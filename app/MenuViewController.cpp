@@ -31,7 +31,7 @@ MenuViewController::MenuViewController() {
     setTitle("Menu");
     setView(std::make_unique<MenuView>(*this));
     navigationItem().setRightBarButtonItem(
-        std::make_unique<platform::BarButtonItem>(ui::localizedText("Suivant"), platform::BarButtonItemStylePlain,
+        std::make_unique<platform::BarButtonItem>(ui::localizedText("Suivant"), platform::BarButtonItemStyle::Plain,
                                                   "Add:", [this](platform::BarButtonItem* sender) { Add(sender); }));
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "LaunchGuide.h"
+#include "platform/render/Handles.h"
 #include "platform/render/ScreenRenderer.h"
 #include "platform/views/Window.h"
 
@@ -29,17 +30,15 @@ struct LargeBackgroundBundle {
     LargeBackgroundBundle() {
         fs::remove_all(folder);
         fs::copy(CUBORA_BUNDLE_DIR, folder, fs::copy_options::recursive);
-        cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 2200, 2200);
-        cairo_t* cr = cairo_create(picture);
-        cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, 2200, 2200);
-        cairo_pattern_add_color_stop_rgb(gradient, 0, 0.2, 0.3, 0.1);
-        cairo_pattern_add_color_stop_rgb(gradient, 1, 0.5, 0.35, 0.2);
-        cairo_set_source(cr, gradient);
-        cairo_paint(cr);
-        cairo_pattern_destroy(gradient);
-        cairo_destroy(cr);
-        cairo_surface_write_to_png(picture, (folder / menuBackground).c_str());
-        cairo_surface_destroy(picture);
+        using platform::render::Handle;
+        const Handle<cairo_surface_t> picture(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 2200, 2200));
+        const Handle<cairo_t> cr(cairo_create(picture.get()));
+        const Handle<cairo_pattern_t> gradient(cairo_pattern_create_linear(0, 0, 2200, 2200));
+        cairo_pattern_add_color_stop_rgb(gradient.get(), 0, 0.2, 0.3, 0.1);
+        cairo_pattern_add_color_stop_rgb(gradient.get(), 1, 0.5, 0.35, 0.2);
+        cairo_set_source(cr.get(), gradient.get());
+        cairo_paint(cr.get());
+        cairo_surface_write_to_png(picture.get(), (folder / menuBackground).c_str());
     }
     ~LargeBackgroundBundle() {
         std::error_code ignored;
@@ -56,16 +55,15 @@ const fs::path& largeBackgroundBundle() {
 void BM_MenuFramesWithALargeBackground(benchmark::State& state) {
     auto session = bench_support::launchGuide(largeBackgroundBundle().string());
     auto& renderer = platform::render::ScreenRenderer::forThisRun();
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 640, 960);
+    const platform::render::Handle<cairo_surface_t> surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 640, 960));
     std::size_t decodes = 0;
     for (auto _ : state) {
         renderer.pictures().clear();
         const std::size_t before = renderer.pictures().decodes();
-        for (int frame = 0; frame < state.range(0); ++frame) renderer.renderInto(surface, *session->window(), 2);
+        for (int frame = 0; frame < state.range(0); ++frame) renderer.renderInto(surface.get(), *session->window(), 2);
         decodes += renderer.pictures().decodes() - before;
     }
     state.counters["decodes"] = benchmark::Counter(static_cast<double>(decodes), benchmark::Counter::kAvgIterations);
-    cairo_surface_destroy(surface);
 }
 BENCHMARK(BM_MenuFramesWithALargeBackground)
     ->Arg(1)

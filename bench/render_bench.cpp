@@ -30,15 +30,17 @@ using bench_support::launchGuide;
 // The program started headless in French with `arguments` after those, and waited for, once
 // per iteration. The time that counts is the real one: the work is the child's.
 void runWholeProgram(benchmark::State& state, const std::vector<std::string>& arguments) {
-    std::vector<const char*> argv = {CUBORA_GUIDE_PROGRAM, "--headless", "--languages", "fr"};
-    for (const auto& argument : arguments) argv.push_back(argument.c_str());
+    std::vector<std::string> words = {CUBORA_GUIDE_PROGRAM, "--headless", "--languages", "fr"};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;  // posix_spawn takes writable strings
+    for (auto& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
     for (auto _ : state) {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
         pid_t pid = 0;
-        const int started = posix_spawn(&pid, argv[0], &actions, nullptr, const_cast<char**>(argv.data()), environ);
+        const int started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         if (started != 0) {
             state.SkipWithError("cannot start the program");

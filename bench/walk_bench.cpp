@@ -17,6 +17,7 @@
 #include "app/ContactViewController.h"
 #include "app/IndexScreens.h"
 #include "app/WebPages.h"
+#include "platform/render/Handles.h"
 #include "platform/render/ScreenRenderer.h"
 #include "platform/shell/Session.h"
 #include "platform/views/NavigationController.h"
@@ -60,7 +61,7 @@ void screen(benchmark::State& state, Road road) {
     auto guide = launchGuide();
     for (const auto& command : road.before) guide->run(command + "; wait 0");
     auto& renderer = platform::render::ScreenRenderer::forThisRun();
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 640, 960);
+    const platform::render::Handle<cairo_surface_t> surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 640, 960));
     auto open = [&] {
         if (road.push)
             road.push(*guide);
@@ -69,14 +70,13 @@ void screen(benchmark::State& state, Road road) {
         guide->run("wait 0");
     };
     open();
-    renderer.renderInto(surface, *guide->window(), 2);  // decodes its pictures once
+    renderer.renderInto(surface.get(), *guide->window(), 2);  // decodes its pictures once
     guide->run("back; wait 0");
     for (auto _ : state) {
         open();
-        renderer.renderInto(surface, *guide->window(), 2);
+        renderer.renderInto(surface.get(), *guide->window(), 2);
         guide->run("back; wait 0");
     }
-    cairo_surface_destroy(surface);
 }
 
 // The whole walk from a fresh launch, rendering each screen it opens once at scale 2.
@@ -85,10 +85,10 @@ void BM_WalkRenderingEachScreenOnce(benchmark::State& state) {
     for (auto _ : state) {
         auto guide = launchGuide();
         auto& renderer = platform::render::ScreenRenderer::forThisRun();
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 640, 960);
-        auto roads =
-            testing_support::walkGuide(*guide, [&](Session&) { renderer.renderInto(surface, *guide->window(), 2); });
-        cairo_surface_destroy(surface);
+        const platform::render::Handle<cairo_surface_t> surface(
+            cairo_image_surface_create(CAIRO_FORMAT_RGB24, 640, 960));
+        auto roads = testing_support::walkGuide(
+            *guide, [&](Session&) { renderer.renderInto(surface.get(), *guide->window(), 2); });
         state.counters["screens"] = static_cast<double>(roads.size());
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);

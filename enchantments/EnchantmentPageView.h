@@ -35,7 +35,7 @@ private:
     void loadLabel1() {
         ui::addLabel(*this, {.font = platform::Font::fontWithNameSize("AmericanTypewriter-Bold", 13),
                              .text = ui::localizedText("Niveau d'enchantement maximum :"),
-                             .alignment = platform::TextAlignmentLeft,
+                             .alignment = platform::TextAlignment::Left,
                              .frame = {7, 335.5, 306, 73}});
     }
     void loadLevel() { ui::addLevelLabel(*this, row_.maximumLevel.shown()); }

@@ -29,7 +29,7 @@ protected:
         note.text = row_.note->shown();
         note.textColor = platform::Color::blackColor();
         note.backgroundColor = platform::Color::clearColor();
-        note.alignment = 1;
+        note.alignment = platform::TextAlignment::Center;
         note.frame = row_.noteFrame;
         ui::addTextView(*this, note);
     }

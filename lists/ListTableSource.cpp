@@ -11,7 +11,7 @@ using platform::TableView;
 using platform::TableViewCell;
 
 std::unique_ptr<TableView> ListTableSource::makeTableView1(const Index& index) {
-    auto table = std::make_unique<TableView>(index.settings.tableFrame, platform::TableViewStylePlain);
+    auto table = std::make_unique<TableView>(index.settings.tableFrame, platform::TableViewStyle::Plain);
     table->setDataSource(this);
     table->setDelegate(this);
     answersSectionIndex_ = index.settings.showsSectionIndex;
@@ -34,27 +34,29 @@ std::unique_ptr<TableView> ListTableSource::makeTableView1(const Index& index) {
     return table;
 }
 
-int ListTableSource::numberOfSectionsInTableView(TableView&) { return static_cast<int>(tableView1CellData.size()); }
+int ListTableSource::numberOfSectionsInTableView(const TableView&) {
+    return static_cast<int>(tableView1CellData.size());
+}
 
-int ListTableSource::tableViewNumberOfRowsInSection(TableView&, int section) {
+int ListTableSource::tableViewNumberOfRowsInSection(const TableView&, int section) {
     if (section < 0 || section >= static_cast<int>(tableView1CellData.size())) return 0;
     return static_cast<int>(tableView1CellData[section].cells.size());
 }
 
-std::optional<std::vector<std::string>> ListTableSource::sectionIndexTitlesForTableView(TableView&) {
+std::optional<std::vector<std::string>> ListTableSource::sectionIndexTitlesForTableView(const TableView&) {
     if (!answersSectionIndex_) return std::nullopt;
     std::vector<std::string> titles;
     for (const SectionRecord& section : tableView1CellData) titles.push_back(section.title);
     return titles;
 }
 
-std::optional<std::string> ListTableSource::tableViewTitleForHeaderInSection(TableView&, int section) {
+std::optional<std::string> ListTableSource::tableViewTitleForHeaderInSection(const TableView&, int section) {
     if (tableView1ShowHeader != 1) return std::nullopt;
     if (section < 0 || section >= static_cast<int>(tableView1CellData.size())) return std::nullopt;
     return tableView1CellData[section].title;
 }
 
-std::optional<std::string> ListTableSource::tableViewTitleForFooterInSection(TableView&, int section) {
+std::optional<std::string> ListTableSource::tableViewTitleForFooterInSection(const TableView&, int section) {
     if (section < 0 || section >= static_cast<int>(tableView1CellData.size())) return std::nullopt;
     const std::string& footer = tableView1CellData[section].footerTitle;
     if (footer.empty()) return std::nullopt;
@@ -71,12 +73,12 @@ const CellRecord* ListTableSource::recordAt(IndexPath path) const {
 std::unique_ptr<TableViewCell> ListTableSource::tableViewCellForRowAtIndexPath(TableView& tableView, IndexPath path) {
     std::unique_ptr<TableViewCell> cell = tableView.dequeueReusableCellWithIdentifier(CellIdentifier);
     if (!cell)
-        cell = std::make_unique<TableViewCell>(platform::TableViewCellStyleSubtitle, std::string(CellIdentifier));
+        cell = std::make_unique<TableViewCell>(platform::TableViewCellStyle::Subtitle, std::string(CellIdentifier));
 
     // A reused cell keeps what its last row gave it until reset here.
     cell->textLabel().setTextColor(platform::Color::darkTextColor());
     cell->detailTextLabel().setTextColor(platform::Color::darkTextColor());
-    cell->setAccessoryType(platform::TableViewCellAccessoryNone);
+    cell->setAccessoryType(platform::TableViewCellAccessoryType::None);
 
     const CellRecord* record = recordAt(path);
     if (!record) return cell;
@@ -88,10 +90,11 @@ std::unique_ptr<TableViewCell> ListTableSource::tableViewCellForRowAtIndexPath(T
         if (auto color = colorFromString(record->textColor)) cell->textLabel().setTextColor(*color);
     if (!record->detailTextColor.empty())
         if (auto color = colorFromString(record->detailTextColor)) cell->detailTextLabel().setTextColor(*color);
-    if (!record->accessory.empty()) cell->setAccessoryType(static_cast<int>(integerValue(record->accessory)));
+    if (!record->accessory.empty())
+        cell->setAccessoryType(static_cast<platform::TableViewCellAccessoryType>(integerValue(record->accessory)));
 
     if (path.row == tableView1SelectedRow - 1 && path.section == tableView1SelectedSection - 1)
-        tableView.selectRowAtIndexPath(path, false, platform::TableViewScrollPositionNone);
+        tableView.selectRowAtIndexPath(path, false, platform::TableViewScrollPosition::None);
     return cell;
 }
 

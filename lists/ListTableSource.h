@@ -26,11 +26,14 @@ public:
     // Section titles show as headers only while this is 1.
     std::uint8_t tableView1ShowHeader = 0;
 
-    int numberOfSectionsInTableView(platform::TableView& tableView) override;
-    int tableViewNumberOfRowsInSection(platform::TableView& tableView, int section) override;
-    std::optional<std::vector<std::string>> sectionIndexTitlesForTableView(platform::TableView& tableView) override;
-    std::optional<std::string> tableViewTitleForHeaderInSection(platform::TableView& tableView, int section) override;
-    std::optional<std::string> tableViewTitleForFooterInSection(platform::TableView& tableView, int section) override;
+    int numberOfSectionsInTableView(const platform::TableView& tableView) override;
+    int tableViewNumberOfRowsInSection(const platform::TableView& tableView, int section) override;
+    std::optional<std::vector<std::string>> sectionIndexTitlesForTableView(
+        const platform::TableView& tableView) override;
+    std::optional<std::string> tableViewTitleForHeaderInSection(const platform::TableView& tableView,
+                                                                int section) override;
+    std::optional<std::string> tableViewTitleForFooterInSection(const platform::TableView& tableView,
+                                                                int section) override;
     std::unique_ptr<platform::TableViewCell> tableViewCellForRowAtIndexPath(platform::TableView& tableView,
                                                                             platform::IndexPath path) override;
     void tableViewDidSelectRowAtIndexPath(platform::TableView& tableView, platform::IndexPath path) override;

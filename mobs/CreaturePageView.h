@@ -54,7 +54,7 @@ private:
     void loadCaption(const ui::Text& caption, Rect frame) {
         ui::addLabel(*this, {.font = platform::Font::fontWithNameSize("Zapfino", 12),
                              .text = caption.shown(),
-                             .alignment = platform::TextAlignmentCenter,
+                             .alignment = platform::TextAlignment::Center,
                              .frame = frame});
     }
 

@@ -29,6 +29,14 @@ struct ProgramRun {
     std::string err;
 };
 
+// The strings as a null-terminated list of the writable strings that posix_spawn takes.
+inline std::vector<char*> spawnPointers(std::vector<std::string>& list) {
+    std::vector<char*> raw;
+    for (auto& item : list) raw.push_back(item.data());
+    raw.push_back(nullptr);
+    return raw;
+}
+
 // Runs the program headless with the arguments, on the fixture bundle unless they name a bundle.
 // The environment is this process's without its language variables, plus `environment`.
 inline ProgramRun runGuideProgram(std::vector<std::string> arguments, const std::vector<std::string>& environment = {},
@@ -45,14 +53,8 @@ inline ProgramRun runGuideProgram(std::vector<std::string> arguments, const std:
             variables.push_back(variable);
     }
     variables.insert(variables.end(), environment.begin(), environment.end());
-    const auto pointers = [](std::vector<std::string>& list) {
-        std::vector<char*> raw;
-        for (auto& item : list) raw.push_back(item.data());
-        raw.push_back(nullptr);
-        return raw;
-    };
-    auto argv = pointers(arguments);
-    auto envp = pointers(variables);
+    auto argv = spawnPointers(arguments);
+    auto envp = spawnPointers(variables);
 
     static int runs = 0;
     const fs::path stem =

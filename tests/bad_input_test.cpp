@@ -13,6 +13,7 @@
 #include "app/Language.h"
 #include "platform/foundation/Image.h"
 #include "platform/foundation/Utf8.h"
+#include "platform/render/Handles.h"
 #include "platform/shell/ScriptFile.h"
 
 using testing_support::bundleWith;
@@ -30,16 +31,15 @@ const std::string menuBackground = "8D27A294-BE43-4C0A-BD97-3B85D188C7D2.png";
 
 // A whole PNG of 16 x 16 pixels.
 std::string wholePng() {
-    cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 16, 16);
+    const platform::render::Handle<cairo_surface_t> picture(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 16, 16));
     std::string bytes;
     cairo_surface_write_to_png_stream(
-        picture,
+        picture.get(),
         [](void* out, const unsigned char* data, unsigned int length) {
             static_cast<std::string*>(out)->append(reinterpret_cast<const char*>(data), length);
             return CAIRO_STATUS_SUCCESS;
         },
         &bytes);
-    cairo_surface_destroy(picture);
     return bytes;
 }
 

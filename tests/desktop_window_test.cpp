@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "GuideHarness.h"
+#include "ProgramRun.h"
 #include "platform/services/MailComposeViewController.h"
 #include "platform/shell/DesktopWindow.h"
 #include "platform/views/AnimationClock.h"
@@ -260,17 +261,15 @@ TEST(DesktopWindowWithoutDisplay, SaysSoInOneLineAndFails) {
         if (entry.rfind("DISPLAY=", 0) && entry.rfind("WAYLAND_DISPLAY=", 0) && entry.rfind("SDL_VIDEODRIVER=", 0))
             environment.push_back(entry);
     }
-    std::vector<char*> envp;
-    for (auto& e : environment) envp.push_back(e.data());
-    envp.push_back(nullptr);
+    std::vector<std::string> arguments = {CUBORA_GUIDE_PROGRAM, "--languages", "fr", "--bundle", CUBORA_BUNDLE_DIR};
+    std::vector<char*> envp = testing_support::spawnPointers(environment);
+    std::vector<char*> argv = testing_support::spawnPointers(arguments);
     const std::string errors = testing::TempDir() + "no-display-" + std::to_string(::getpid());
-    const std::string bundle = CUBORA_BUNDLE_DIR;
-    const char* argv[] = {CUBORA_GUIDE_PROGRAM, "--languages", "fr", "--bundle", bundle.c_str(), nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, const_cast<char**>(argv), envp.data()), 0);
+    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()), 0);
     posix_spawn_file_actions_destroy(&actions);
     int status = 0;
     waitpid(pid, &status, 0);

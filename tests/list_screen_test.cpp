@@ -69,7 +69,7 @@ TEST_F(ListScreenTest, BuilderFillsTheRecordsAndTheTable) {
     EXPECT_EQ(view.tableView1ShowHeader, 1);
 
     TableView& table = view.table();
-    EXPECT_EQ(table.style(), platform::TableViewStylePlain);
+    EXPECT_EQ(table.style(), platform::TableViewStyle::Plain);
     EXPECT_FALSE(table.isEditing());
     EXPECT_EQ(table.backgroundColor(), Color::whiteColor());
     EXPECT_EQ(table.dataSource(), &view);
@@ -99,7 +99,7 @@ TEST_F(ListScreenTest, CellsTakeTheirRecordsOptionalValuesAndAReusedCellLosesThe
     EXPECT_EQ(cell->textLabel().textColor(), (Color{1, 0, 0, 1}));
     EXPECT_EQ(cell->detailTextLabel().textColor(), (Color{0, 0, 1, 1}));
     EXPECT_EQ(cell->detailTextLabel().text(), "detail");
-    EXPECT_EQ(cell->accessoryType(), platform::TableViewCellAccessoryCheckmark);
+    EXPECT_EQ(cell->accessoryType(), platform::TableViewCellAccessoryType::Checkmark);
     platform::TableViewCell* second = table.cellForRowAtIndexPath({0, 1});
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->textLabel().textColor(), Color::darkTextColor());
@@ -111,7 +111,7 @@ TEST_F(ListScreenTest, CellsTakeTheirRecordsOptionalValuesAndAReusedCellLosesThe
     EXPECT_EQ(cell->textLabel().textColor(), Color::darkTextColor());
     EXPECT_EQ(cell->detailTextLabel().textColor(), Color::darkTextColor());
     EXPECT_EQ(cell->detailTextLabel().text(), "");
-    EXPECT_EQ(cell->accessoryType(), platform::TableViewCellAccessoryNone);
+    EXPECT_EQ(cell->accessoryType(), platform::TableViewCellAccessoryType::None);
     EXPECT_FALSE(cell->imageView().image().loaded());
 }
 
@@ -160,8 +160,9 @@ TEST_F(ListScreenTest, ATappedRowGoesToTheControllerAndIsThenDeselected) {
 
 TEST_F(ListScreenTest, ATableThatOutlivesItsViewAsksItNothing) {
     auto view = std::make_unique<FixtureListView>(controller);
-    std::unique_ptr<platform::View> kept = view->table().removeFromSuperview();
-    auto& table = dynamic_cast<TableView&>(*kept);
+    std::unique_ptr<TableView> kept = view->removeSubview(view->table());
+    ASSERT_NE(kept, nullptr);
+    TableView& table = *kept;
     view.reset();
     EXPECT_EQ(table.dataSource(), nullptr);
     EXPECT_EQ(table.delegate(), nullptr);

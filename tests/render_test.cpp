@@ -16,6 +16,7 @@
 #include "GuideHarness.h"
 #include "TestRun.h"
 #include "platform/render/FontSet.h"
+#include "platform/render/Handles.h"
 #include "platform/render/Paint.h"
 #include "platform/render/ScreenRenderer.h"
 #include "platform/views/ImageView.h"
@@ -31,6 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 using platform::Color;
 using platform::Rect;
+using platform::render::Handle;
 using platform::render::ScreenRenderer;
 
 struct Pixel {
@@ -45,15 +47,15 @@ std::ostream& operator<<(std::ostream& out, const Pixel& p) {
 // The screen drawn into an image at a scale, read pixel by pixel in window points.
 class Shot {
 public:
-    Shot(ScreenRenderer& renderer, platform::View& window, double scale) : scale_(scale) {
-        surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, int(320 * scale), int(480 * scale));
-        renderer.renderInto(surface_, window, scale);
+    Shot(ScreenRenderer& renderer, platform::View& window, double scale)
+        : scale_(scale), surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, int(320 * scale), int(480 * scale))) {
+        renderer.renderInto(surface_.get(), window, scale);
     }
-    ~Shot() { cairo_surface_destroy(surface_); }
 
     Pixel at(double x, double y) const {
         const int px = int(std::floor(x * scale_)), py = int(std::floor(y * scale_));
-        const auto* row = cairo_image_surface_get_data(surface_) + py * cairo_image_surface_get_stride(surface_);
+        const auto* row =
+            cairo_image_surface_get_data(surface_.get()) + py * cairo_image_surface_get_stride(surface_.get());
         uint32_t v;
         std::memcpy(&v, row + 4 * px, 4);
         return {int((v >> 16) & 0xFF), int((v >> 8) & 0xFF), int(v & 0xFF)};
@@ -79,7 +81,7 @@ public:
 
 private:
     double scale_;
-    cairo_surface_t* surface_;
+    Handle<cairo_surface_t> surface_;
 };
 
 constexpr Pixel kScreenBackground{215, 217, 223};
@@ -95,13 +97,11 @@ const fs::path& pictureFolder() {
 // A picture of one colour, written once for the test run.
 std::string redPicture(int width, int height) {
     const fs::path file = pictureFolder() / (std::to_string(width) + "x" + std::to_string(height) + ".png");
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_t* cr = cairo_create(s);
-    cairo_set_source_rgb(cr, 1, 0, 0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_write_to_png(s, file.c_str());
-    cairo_surface_destroy(s);
+    const Handle<cairo_surface_t> s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    const Handle<cairo_t> cr(cairo_create(s.get()));
+    cairo_set_source_rgb(cr.get(), 1, 0, 0);
+    cairo_paint(cr.get());
+    cairo_surface_write_to_png(s.get(), file.c_str());
     return file.string();
 }
 
@@ -113,7 +113,7 @@ struct Stage {
     Stage() { window.setBackgroundColor(Color::whiteColor()); }
     template <class V>
     V& add(std::unique_ptr<V> view) {
-        return *static_cast<V*>(window.addSubview(std::move(view)));
+        return window.addSubview(std::move(view));
     }
 };
 
@@ -132,7 +132,7 @@ TEST(Render, AspectFitPictureStaysInsideItsRectangle) {
         Stage stage;
         auto view = std::make_unique<platform::ImageView>();
         view->setFrame({10, 100, 100, 50});
-        view->setContentMode(platform::ContentModeScaleAspectFit);
+        view->setContentMode(platform::ContentMode::ScaleAspectFit);
         view->setImage({"red.png", std::make_shared<platform::Image>("red.png", redPicture(20, 20), 20, 20)});
         auto& imageView = stage.add(std::move(view));
         ASSERT_EQ(imageView.imageRect(), (Rect{25, 0, 50, 50}));
@@ -170,7 +170,7 @@ TEST(Render, TooLongCaptionEndsInAnEllipsisInsideItsLabel) {
     label->setFrame({20, 110, 122.5, 51});
     label->setFont({"Zapfino", 12});
     label->setText("Informations complètes sur toutes les créatures");
-    label->setTextAlignment(platform::TextAlignmentCenter);
+    label->setTextAlignment(platform::TextAlignment::Center);
     label->setBackgroundColor(Color::clearColor());
     stage.add(std::move(label));
     Shot shot(stage.renderer, stage.window, 2);
@@ -179,45 +179,40 @@ TEST(Render, TooLongCaptionEndsInAnEllipsisInsideItsLabel) {
     EXPECT_FALSE(shot.inked({142.5, 110, 177.5, 51}, kWhite));  // not been cut, it would run on here
     EXPECT_LT(shot.inkHeight({0, 80, 320, 110}, kWhite), 16);   // or wrap onto a second line
 
-    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
-    cairo_t* cr = cairo_create(scratch);
+    const Handle<cairo_surface_t> scratch(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
+    const Handle<cairo_t> cr(cairo_create(scratch.get()));
     platform::render::TextStyle style;
     style.fontName = "Zapfino";
     style.size = 12;
-    EXPECT_TRUE(drawText(cr, stage.renderer.fonts(), "Informations complètes sur toutes les créatures", style,
+    EXPECT_TRUE(drawText(cr.get(), stage.renderer.fonts(), "Informations complètes sur toutes les créatures", style,
                          {0, 0, 122.5, 51})
                     .ellipsized);
-    EXPECT_FALSE(drawText(cr, stage.renderer.fonts(), "Informations", style, {0, 0, 122.5, 51}).ellipsized);
-    cairo_destroy(cr);
-    cairo_surface_destroy(scratch);
+    EXPECT_FALSE(drawText(cr.get(), stage.renderer.fonts(), "Informations", style, {0, 0, 122.5, 51}).ellipsized);
 }
 
 // Text views are measured without a scale and drawn at the window's: both must give an empty line
 // the height of a line of the font.
 TEST(Render, AnEmptyLineIsAsHighAsALineOfTheFontAtEveryScale) {
     Stage stage;
-    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    const Handle<cairo_surface_t> scratch(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
     platform::render::TextStyle style;
     style.fontName = "AppleGothic";
     style.size = 12;
     style.wrap = true;
-    cairo_t* flat = cairo_create(scratch);
-    const double line = wrappedHeight(flat, stage.renderer.fonts(), "X", style, 200);
-    cairo_destroy(flat);
+    const Handle<cairo_t> flat(cairo_create(scratch.get()));
+    const double line = wrappedHeight(flat.get(), stage.renderer.fonts(), "X", style, 200);
     const struct {
         const char* text;
         int lines;
     } cases[] = {{"X\n\nX", 3}, {"\nX", 2}, {"X\n", 2}, {"X\r\n\r\nX", 3}};
     for (double scale : {1.0, 1.5, 2.0}) {
-        cairo_t* cr = cairo_create(scratch);
-        cairo_scale(cr, scale, scale);
+        const Handle<cairo_t> cr(cairo_create(scratch.get()));
+        cairo_scale(cr.get(), scale, scale);
         for (const auto& c : cases)
-            EXPECT_NEAR(drawText(cr, stage.renderer.fonts(), c.text, style, {0, 0, 200, 100}).height, c.lines * line,
-                        0.01)
+            EXPECT_NEAR(drawText(cr.get(), stage.renderer.fonts(), c.text, style, {0, 0, 200, 100}).height,
+                        c.lines * line, 0.01)
                 << c.text << " at scale " << scale;
-        cairo_destroy(cr);
     }
-    cairo_surface_destroy(scratch);
 
     // Drawn: a blank line between two lines spans as much as a line of text there.
     for (const char* text : {"X\n\nX", "X\nX\nX"}) {
@@ -235,7 +230,7 @@ TEST(Render, AFieldBeingEditedShowsItsCaret) {
     Stage stage;
     auto field = std::make_unique<platform::TextField>();
     field->setFrame({125, 55.5, 160.5, 31});
-    field->setBorderStyle(platform::TextBorderStyleRoundedRect);
+    field->setBorderStyle(platform::TextBorderStyle::RoundedRect);
     field->setText("Objet");
     auto& added = stage.add(std::move(field));
     const auto caretShown = [&] {
@@ -300,12 +295,40 @@ TEST(Render, TableDrawsPinnedHeadersTheIndexStripAndTheSelection) {
         Shot shot(ScreenRenderer::forThisRun(), *guide->window(), 2);
         EXPECT_TRUE(greyish(shot.at(200, top + 11))) << "the scrolled section's header stays at the top";
     }
-    table->selectRowAtIndexPath(table->indexPathsForVisibleRows().back(), false, 0);
+    table->selectRowAtIndexPath(table->indexPathsForVisibleRows().back(), false,
+                                platform::TableViewScrollPosition::None);
     const platform::Rect row = table->cellForRowAtIndexPath(table->indexPathsForVisibleRows().back())->frameInWindow();
     Shot shot(ScreenRenderer::forThisRun(), *guide->window(), 2);
     const Pixel blue = shot.at(row.x + 200, row.center().y);
     EXPECT_GT(blue.b, 200);
     EXPECT_LT(blue.r, 40);
+}
+
+// A data source that gives no cell for its rows: drawing its table throws.
+class NoCells : public platform::TableViewDataSource {
+public:
+    int tableViewNumberOfRowsInSection(const platform::TableView&, int) override { return 3; }
+    std::unique_ptr<platform::TableViewCell> tableViewCellForRowAtIndexPath(platform::TableView&,
+                                                                            platform::IndexPath) override {
+        return nullptr;
+    }
+};
+
+// What the renderer holds while it draws goes with the throw (the sanitized build's leak checker
+// finds it otherwise); no file is written, and the renderer draws again afterwards.
+TEST(Render, AThrowWhileDrawingLeavesNoSurfaceAndNoFile) {
+    Stage stage;
+    NoCells noCells;
+    auto& table =
+        stage.add(std::make_unique<platform::TableView>(Rect{0, 0, 320, 200}, platform::TableViewStyle::Plain));
+    table.setDataSource(&noCells);
+    const fs::path file = pictureFolder() / "thrown.png";
+    EXPECT_THROW(stage.renderer.writePng(stage.window, 1, file), std::logic_error);
+    EXPECT_FALSE(fs::exists(file));
+
+    table.setDataSource(nullptr);
+    EXPECT_TRUE(stage.renderer.writePng(stage.window, 1, file));
+    EXPECT_TRUE(fs::exists(file));
 }
 
 TEST(Render, ShotWritesTheWindowAtTheChosenScale) {

@@ -21,23 +21,23 @@ class Rows : public platform::TableViewDataSource, public platform::TableViewDel
 public:
     explicit Rows(std::vector<int> counts) : counts(std::move(counts)) {}
 
-    int numberOfSectionsInTableView(TableView&) override { return static_cast<int>(counts.size()); }
-    int tableViewNumberOfRowsInSection(TableView&, int section) override { return counts[section]; }
+    int numberOfSectionsInTableView(const TableView&) override { return static_cast<int>(counts.size()); }
+    int tableViewNumberOfRowsInSection(const TableView&, int section) override { return counts[section]; }
     std::unique_ptr<TableViewCell> tableViewCellForRowAtIndexPath(TableView& table, IndexPath path) override {
         ++cellsAsked;
         auto cell = table.dequeueReusableCellWithIdentifier("Cell");
         if (cell)
             ++cellsReused;
         else
-            cell = std::make_unique<TableViewCell>(platform::TableViewCellStyleSubtitle, "Cell");
+            cell = std::make_unique<TableViewCell>(platform::TableViewCellStyle::Subtitle, "Cell");
         cell->textLabel().setText(std::to_string(path.section) + "." + std::to_string(path.row));
         return cell;
     }
-    std::optional<std::vector<std::string>> sectionIndexTitlesForTableView(TableView&) override { return strip; }
-    std::optional<std::string> tableViewTitleForHeaderInSection(TableView&, int s) override {
+    std::optional<std::vector<std::string>> sectionIndexTitlesForTableView(const TableView&) override { return strip; }
+    std::optional<std::string> tableViewTitleForHeaderInSection(const TableView&, int s) override {
         return headers ? std::optional<std::string>("S" + std::to_string(s)) : std::nullopt;
     }
-    std::optional<std::string> tableViewTitleForFooterInSection(TableView&, int s) override {
+    std::optional<std::string> tableViewTitleForFooterInSection(const TableView&, int s) override {
         return s == footerSection ? std::optional<std::string>("end") : std::nullopt;
     }
     void tableViewDidSelectRowAtIndexPath(TableView&, IndexPath path) override { tapped.push_back(path); }
@@ -55,7 +55,7 @@ struct TableViewTest : ::testing::Test {
     testing_support::TestRun run_;
 
     std::unique_ptr<TableView> makeTable(Rows& rows, double height = 200) {
-        auto table = std::make_unique<TableView>(platform::Rect{0, 0, 320, height}, platform::TableViewStylePlain);
+        auto table = std::make_unique<TableView>(platform::Rect{0, 0, 320, height}, platform::TableViewStyle::Plain);
         table->setDataSource(&rows);
         table->setDelegate(&rows);
         return table;
@@ -105,6 +105,29 @@ TEST_F(TableViewTest, MakesCellsForTheRowsInViewAndReusesThoseThatLeave) {
     EXPECT_EQ(table->cellForRowAtIndexPath({0, 10})->textLabel().text(), "0.10");
     EXPECT_EQ(table->cellForRowAtIndexPath({0, 0}), nullptr);
     EXPECT_EQ(table->cellForRowAtIndexPath({0, 10})->frame().y, 440);
+}
+
+// A reload that shrinks the content while the table is scrolled down: what the table shows is at
+// the offset kept within the content, whether a const query or layout loads it first.
+TEST_F(TableViewTest, AfterAShrinkingReloadConstQueriesAndLayoutAgreeOnTheRowsInView) {
+    Rows rows({30});
+    rows.headers = false;
+    auto table = makeTable(rows);
+    table->scrollBy(44 * 20);
+    ASSERT_GT(table->contentOffset().y, 0);
+
+    rows.counts = {3};
+    table->reloadData();
+    const TableView& shown = *table;
+    EXPECT_EQ(shown.numberOfRowsInSection(0), 3);
+    EXPECT_EQ(shown.contentSize().height, 3 * 44);
+    const std::vector<IndexPath> inView{{0, 0}, {0, 1}, {0, 2}};
+    EXPECT_EQ(shown.indexPathsForVisibleRows(), inView);
+
+    table->layoutIfNeeded();
+    EXPECT_EQ(table->contentOffset().y, 0);
+    EXPECT_EQ(table->indexPathsForVisibleRows(), inView);
+    EXPECT_EQ(table->visibleCells().size(), 3u);
 }
 
 TEST_F(TableViewTest, SectionIndexIsShownOnlyWhenTheDataSourceAnswersForIt) {
@@ -167,7 +190,7 @@ TEST_F(TableViewTest, AnimatedDeselectionClearsTheRowAndFadesItsCellOnTheClock) 
     Rows rows({5});
     auto table = makeTable(rows);
     table->layoutIfNeeded();
-    table->selectRowAtIndexPath({0, 2}, false, platform::TableViewScrollPositionNone);
+    table->selectRowAtIndexPath({0, 2}, false, platform::TableViewScrollPosition::None);
     TableViewCell* cell = table->cellForRowAtIndexPath({0, 2});
     ASSERT_NE(cell, nullptr);
     EXPECT_TRUE(cell->isSelected());
@@ -183,8 +206,8 @@ TEST_F(TableViewTest, AnimatedDeselectionClearsTheRowAndFadesItsCellOnTheClock) 
     EXPECT_EQ(cell->selectionAlpha(), 0);
 
     // Rows the table lacks select nothing.
-    table->selectRowAtIndexPath({0, 5}, false, platform::TableViewScrollPositionNone);
-    table->selectRowAtIndexPath({-1, 0}, false, platform::TableViewScrollPositionNone);
+    table->selectRowAtIndexPath({0, 5}, false, platform::TableViewScrollPosition::None);
+    table->selectRowAtIndexPath({-1, 0}, false, platform::TableViewScrollPosition::None);
     EXPECT_EQ(table->indexPathForSelectedRow(), std::nullopt);
 }
 
@@ -194,7 +217,7 @@ TEST_F(TableViewTest, ScrollingARowIntoViewKeepsItClearOfItsPinnedHeader) {
     ASSERT_TRUE(table->scrollToAndTapRow({0, 10}));
     platform::Rect row = table->layout().rectForRowAtIndexPath({0, 10});
     EXPECT_EQ(table->contentOffset().y, row.maxY() - 200);
-    table->scrollToRowAtIndexPath({0, 1}, platform::TableViewScrollPositionNone, false);
+    table->scrollToRowAtIndexPath({0, 1}, platform::TableViewScrollPosition::None, false);
     EXPECT_EQ(table->contentOffset().y, table->layout().rectForRowAtIndexPath({0, 1}).y - 22);
     EXPECT_FALSE(table->scrollToAndTapRow({0, 20}));
     EXPECT_FALSE(table->scrollToAndTapRow({1, 0}));

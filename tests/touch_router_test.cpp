@@ -30,9 +30,7 @@ private:
 
 struct TouchRouterTest : ::testing::Test {
     void SetUp() override { window.makeKeyAndVisible(); }
-    Pad& addPad() {
-        return *static_cast<Pad*>(window.addSubview(std::make_unique<Pad>(Rect{0, 0, 100, 100}, touches)));
-    }
+    Pad& addPad() { return window.addSubview(std::make_unique<Pad>(Rect{0, 0, 100, 100}, touches)); }
 
     testing_support::TestRun run;
     platform::Window window{{0, 0, 320, 480}};
@@ -51,7 +49,7 @@ TEST_F(TouchRouterTest, AViewThatGoesWhileTouchedIsForgotten) {
 
     addPad();
     ASSERT_TRUE(router.touchesBegan({10, 10}));
-    window.subviews().back()->removeFromSuperview();  // destroyed
+    window.subviews().back()->detachFromSuperview();  // destroyed
     router.touchesMoved({20, 20});
     router.touchesEnded({20, 20});
     EXPECT_EQ(touches, (std::vector<std::string>{"began", "began"}));
@@ -70,7 +68,7 @@ TEST_F(TouchRouterTest, TouchesDoNotBeginWhileScreensSlide) {
 
 TEST_F(TouchRouterTest, ATappedTextFieldTakesTheTypingUntilATapElsewhere) {
     addPad();
-    auto* field = static_cast<platform::TextField*>(window.addSubview(std::make_unique<platform::TextField>()));
+    platform::TextField* field = &window.addSubview(std::make_unique<platform::TextField>());
     field->setFrame({120, 200, 160, 31});
     field->setText("Objet");
     ASSERT_TRUE(router.touchesBegan({130, 210}));

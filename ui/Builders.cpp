@@ -18,7 +18,7 @@ using namespace platform;
 
 void addNavigationBar(View& view, const std::string& barTitle) {
     auto bar = std::make_unique<NavigationBar>();
-    bar->setBarStyle(BarStyleDefault);
+    bar->setBarStyle(BarStyle::Default);
     bar->setTranslucent(false);
     std::vector<std::unique_ptr<NavigationItem>> items;
     items.push_back(std::make_unique<NavigationItem>(barTitle));
@@ -30,7 +30,7 @@ void addNavigationBar(View& view, const std::string& barTitle) {
 void addPictureView(View& view, const std::string& fileName, Rect frame) {
     auto image = std::make_unique<ImageView>();
     image->setImage(ImageRef::imageNamed(fileName));
-    image->setContentMode(ContentModeScaleAspectFit);
+    image->setContentMode(ContentMode::ScaleAspectFit);
     image->setFrame(frame);
     view.addSubview(std::move(image));
 }
@@ -47,8 +47,7 @@ void addTextView(View& view, const TextViewValues& values) {
     text->setBackgroundColor(values.backgroundColor);
     text->setTextAlignment(values.alignment);
     text->setFrame(values.frame);
-    TextView* added = static_cast<TextView*>(view.addSubview(std::move(text)));
-    added->setEditable(false);
+    view.addSubview(std::move(text)).setEditable(false);
 }
 
 void addLabel(View& view, const LabelValues& values) {
@@ -58,29 +57,29 @@ void addLabel(View& view, const LabelValues& values) {
     label->setTextColor(values.textColor);
     label->setBackgroundColor(Color::clearColor());
     label->setTextAlignment(values.alignment);
-    label->setLineBreakMode(LineBreakModeTailTruncation);
+    label->setLineBreakMode(LineBreakMode::TailTruncation);
     label->setNumberOfLines(1);
     label->setFrame(values.frame);
     view.addSubview(std::move(label));
 }
 
 void addCaptionLabel(View& view, const std::string& text, Rect frame) {
-    addLabel(view, {Font::fontWithNameSize("Zapfino", 12), text, Color::whiteColor(), TextAlignmentCenter, frame});
+    addLabel(view, {Font::fontWithNameSize("Zapfino", 12), text, Color::whiteColor(), TextAlignment::Center, frame});
 }
 
 void addLevelLabel(View& view, const std::string& level) {
     addLabel(
         view,
-        {Font::fontWithNameSize("Zapfino", 30), level, Color::orangeColor(), TextAlignmentLeft, {253, 344, 60, 82}});
+        {Font::fontWithNameSize("Zapfino", 30), level, Color::orangeColor(), TextAlignment::Left, {253, 344, 60, 82}});
 }
 
 namespace {
 
 std::unique_ptr<Button> makeButton(const std::string& title) {
-    auto button = Button::buttonWithType(ButtonTypeRoundedRect);
-    button->setTitleForState(title, ControlStateNormal);
+    auto button = Button::buttonWithType(ButtonType::RoundedRect);
+    button->setTitleForState(title, ControlState::Normal);
     button->setTitleColorForState(Color::colorWithRedGreenBlueAlpha(0.196078, 0.309804, 0.521569, 1),
-                                  ControlStateNormal);
+                                  ControlState::Normal);
     button->setTitleFont(Font::fontWithNameSize("Helvetica", 15));
     button->setBackgroundColor(Color::clearColor());
     return button;
@@ -90,15 +89,15 @@ std::unique_ptr<Button> makeButton(const std::string& title) {
 
 void addPictureButton(View& view, const std::string& picture, Action action, Rect frame) {
     auto button = makeButton("");
-    button->setBackgroundImageForState(ImageRef::imageNamed(picture), ControlStateNormal);
-    button->addTargetAction(std::move(action), ControlEventTouchUpInside);
+    button->setBackgroundImageForState(ImageRef::imageNamed(picture), ControlState::Normal);
+    button->addTargetAction(std::move(action), ControlEvents::TouchUpInside);
     button->setFrame(frame);
     view.addSubview(std::move(button));
 }
 
 void addTitledButton(View& view, const std::string& title, std::optional<Action> action, Rect frame) {
     auto button = makeButton(title);
-    if (action) button->addTargetAction(std::move(*action), ControlEventTouchUpInside);
+    if (action) button->addTargetAction(std::move(*action), ControlEvents::TouchUpInside);
     button->setFrame(frame);
     view.addSubview(std::move(button));
 }

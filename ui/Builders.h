@@ -7,6 +7,8 @@
 #include "platform/foundation/Font.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/views/Action.h"
+#include "platform/views/TextAttributes.h"
+#include "platform/views/TextField.h"
 #include "platform/views/View.h"
 
 // The recipes of the screens' builders. Each makes one subview, configures it in its fixed
@@ -29,7 +31,7 @@ struct TextViewValues {
     std::string text;
     platform::Color textColor = platform::Color::blackColor();
     platform::Color backgroundColor = platform::Color::clearColor();
-    int alignment = 1;
+    platform::TextAlignment alignment = platform::TextAlignment::Center;
     Rect frame;
 };
 void addTextView(platform::View& view, const TextViewValues& values);
@@ -39,7 +41,7 @@ struct LabelValues {
     platform::Font font;
     std::string text;
     platform::Color textColor = platform::Color::blackColor();
-    int alignment = 1;
+    platform::TextAlignment alignment = platform::TextAlignment::Center;
     Rect frame;
 };
 void addLabel(platform::View& view, const LabelValues& values);
@@ -60,10 +62,10 @@ struct TextFieldValues {
     std::string text;
     platform::Color textColor = platform::Color::blackColor();
     platform::Color backgroundColor = platform::Color::whiteColor();
-    int alignment = 0;
+    platform::TextAlignment alignment = platform::TextAlignment::Left;
     std::string placeholder;
-    int borderStyle = 3;
-    int keyboardType = 0;
+    platform::TextBorderStyle borderStyle = platform::TextBorderStyle::RoundedRect;
+    platform::KeyboardType keyboardType = platform::KeyboardType::Default;
     Rect frame;
 };
 void addTextField(platform::View& view, const TextFieldValues& values);

@@ -61,7 +61,7 @@ bool Bundle::holdsResources() const {
     return false;
 }
 
-void Bundle::loadTable() {
+void Bundle::loadTable() const {
     tableLoaded_ = true;
     // Each preferred language by its full code, then by its language part (en-GB, en_US -> en).
     std::vector<std::string> candidates;
@@ -109,7 +109,7 @@ const std::string& Bundle::tableLanguage() {
 }
 
 std::string Bundle::localizedStringForKey(std::string_view key, std::string_view value,
-                                          const std::optional<std::string>& table) {
+                                          const std::optional<std::string>& table) const {
     if (!tableLoaded_) loadTable();
     if (!table || *table == "Localizable") {
         auto found = table_.find(key);

@@ -23,7 +23,7 @@ public:
     // The table's text for the key; else `value` when not empty; else the key itself.
     // Only the default table exists: a named table answers as a missing one.
     std::string localizedStringForKey(std::string_view key, std::string_view value,
-                                      const std::optional<std::string>& table = std::nullopt);
+                                      const std::optional<std::string>& table = std::nullopt) const;
 
     // Path of a resource of the bundle's top folder, when the file exists.
     std::optional<std::string> pathForResource(std::string_view name, std::string_view type) const;
@@ -43,12 +43,13 @@ public:
     static constexpr size_t maxStringsFileSize = 4 * 1024 * 1024;
 
 private:
-    void loadTable();
+    // Chooses and reads the strings table on the first lookup.
+    void loadTable() const;
 
     std::string folder_;
-    bool tableLoaded_ = false;
-    std::string tableLanguage_;
-    StringsTable table_;
+    mutable bool tableLoaded_ = false;
+    mutable std::string tableLanguage_;
+    mutable StringsTable table_;
 };
 
 // The folder of the running program, for the default bundle beside it.

@@ -25,14 +25,14 @@ namespace {
 constexpr int kMaxPictureSide = 8192;
 constexpr double kInactiveButtonAlpha = 0.45;
 
-TextStyle styleOf(const Font& font, const Color& colour, int alignment) {
+TextStyle styleOf(const Font& font, const Color& colour, TextAlignment alignment) {
     TextStyle s;
     s.fontName = font.name;
     s.size = font.size;
     s.colour = rgba(colour);
-    s.align = alignment == TextAlignmentCenter  ? Align::Centre
-              : alignment == TextAlignmentRight ? Align::Right
-                                                : Align::Left;
+    s.align = alignment == TextAlignment::Center  ? Align::Centre
+              : alignment == TextAlignment::Right ? Align::Right
+                                                  : Align::Left;
     return s;
 }
 
@@ -78,9 +78,9 @@ void paintLabel(PaintContext& c, View& view) {
     style.wrap = label.numberOfLines() != 1;
     using E = TextStyle::Ellipsis;
     switch (label.lineBreakMode()) {
-        case LineBreakModeHeadTruncation: style.ellipsis = E::Start; break;
-        case LineBreakModeMiddleTruncation: style.ellipsis = E::Middle; break;
-        case LineBreakModeClip: style.ellipsis = E::None; break;
+        case LineBreakMode::HeadTruncation: style.ellipsis = E::Start; break;
+        case LineBreakMode::MiddleTruncation: style.ellipsis = E::Middle; break;
+        case LineBreakMode::Clip: style.ellipsis = E::None; break;
         default: style.ellipsis = E::End; break;
     }
     drawText(c.cr, c.fonts, label.text(), style, ownBox(view));
@@ -105,11 +105,11 @@ void paintButtonLook(PaintContext& c, Button& button) {
     View& view = button;
     paintPlainView(c, view);
     const Box own = ownBox(view);
-    TextStyle title = styleOf(button.titleFont(), button.titleColor(), TextAlignmentCenter);
+    TextStyle title = styleOf(button.titleFont(), button.titleColor(), TextAlignment::Center);
     const Image* picture = button.backgroundImage() ? button.backgroundImage()->image.get() : nullptr;
     if (picture) {
         drawPicture(c, *picture, own, button.isHighlighted() ? 0.35 : 0);
-    } else if (button.buttonType() == ButtonTypeRoundedRect && !button.backgroundImage()) {
+    } else if (button.buttonType() == ButtonType::RoundedRect && !button.backgroundImage()) {
         drawRoundedRectButton(c.cr, c.fonts, own, button.title(), title, button.isHighlighted());
         return;
     }
@@ -134,13 +134,13 @@ void paintTextField(PaintContext& c, View& view) {
     const Box own = ownBox(view);
     TextStyle style = styleOf(field);
     const std::optional<size_t> caret = field.isEditing() ? std::optional<size_t>(field.caret()) : std::nullopt;
-    if (field.borderStyle() == TextBorderStyleRoundedRect) {
+    if (field.borderStyle() == TextBorderStyle::RoundedRect) {
         drawRoundedTextField(c.cr, c.fonts, own, field.text(), field.placeholder(), style,
                              rgba(field.backgroundColor().value_or(Color::whiteColor())), caret);
         return;
     }
     paintPlainView(c, view);
-    if (field.borderStyle() != TextBorderStyleNone) {
+    if (field.borderStyle() != TextBorderStyle::None) {
         setSource(c.cr, Rgba::bytes(120, 120, 128));
         cairo_set_line_width(c.cr, 1);
         cairo_rectangle(c.cr, 0.5, 0.5, own.w - 1, own.h - 1);

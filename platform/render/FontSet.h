@@ -5,10 +5,7 @@
 #include <memory>
 #include <string>
 
-typedef struct _PangoFontMap PangoFontMap;
-typedef struct _PangoContext PangoContext;
-typedef struct _PangoFontDescription PangoFontDescription;
-typedef struct _cairo cairo_t;
+#include "platform/render/Handles.h"
 
 namespace platform::render {
 
@@ -18,7 +15,6 @@ public:
     // names); a missing or unreadable file gives the system's configuration, never an earlier
     // font set's.
     explicit FontSet(const std::filesystem::path& fontsConf);
-    ~FontSet();
     FontSet(const FontSet&) = delete;
     FontSet& operator=(const FontSet&) = delete;
 
@@ -26,14 +22,14 @@ public:
     PangoContext* contextFor(cairo_t* cr);
 
     // The description of a font by its platform name and size; bold for the system's bold face.
-    static PangoFontDescription* describe(const std::string& name, double size);
-    static PangoFontDescription* systemFont(double size, bool bold);
+    static Handle<PangoFontDescription> describe(const std::string& name, double size);
+    static Handle<PangoFontDescription> systemFont(double size, bool bold);
 
     bool loadedAliases() const { return loadedAliases_; }
 
 private:
-    PangoFontMap* fontMap_ = nullptr;
-    PangoContext* context_ = nullptr;
+    Handle<PangoFontMap> fontMap_;
+    Handle<PangoContext> context_;
     bool loadedAliases_ = false;
 };
 

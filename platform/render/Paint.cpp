@@ -1,6 +1,7 @@
 #include "platform/render/Paint.h"
 
 #include "platform/render/FontSet.h"
+#include "platform/render/Handles.h"
 
 #include <cairo.h>
 #include <pango/pangocairo.h>
@@ -12,8 +13,6 @@
 
 namespace platform::render {
 namespace {
-
-using LayoutPtr = std::unique_ptr<PangoLayout, decltype(&g_object_unref)>;
 
 constexpr std::string_view zeroWidthSpace = "\xE2\x80\x8B";
 const Rgba caretColour = Rgba::bytes(66, 107, 242);
@@ -42,12 +41,12 @@ std::string withEmptyLinesMarked(std::string_view text) {
     return marked;
 }
 
-LayoutPtr makeLayout(cairo_t* cr, FontSet& fonts, std::string_view text, const TextStyle& style, double width) {
-    LayoutPtr layout(pango_layout_new(fonts.contextFor(cr)), &g_object_unref);
-    PangoFontDescription* font = FontSet::describe(style.fontName, style.size);
-    if (style.bold) pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
-    pango_layout_set_font_description(layout.get(), font);
-    pango_font_description_free(font);
+Handle<PangoLayout> makeLayout(cairo_t* cr, FontSet& fonts, std::string_view text, const TextStyle& style,
+                               double width) {
+    Handle<PangoLayout> layout(pango_layout_new(fonts.contextFor(cr)));
+    const Handle<PangoFontDescription> font = FontSet::describe(style.fontName, style.size);
+    if (style.bold) pango_font_description_set_weight(font.get(), PANGO_WEIGHT_BOLD);
+    pango_layout_set_font_description(layout.get(), font.get());
     if (style.wrap) {
         const std::string marked = withEmptyLinesMarked(text);
         pango_layout_set_text(layout.get(), marked.data(), int(marked.size()));
@@ -99,11 +98,11 @@ void roundedBoxPath(cairo_t* cr, Box b, double radius) {
 }
 
 void setVerticalGradient(cairo_t* cr, double top, double bottom, Rgba topColour, Rgba bottomColour) {
-    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, top, 0, bottom);
-    cairo_pattern_add_color_stop_rgba(gradient, 0, topColour.r, topColour.g, topColour.b, topColour.a);
-    cairo_pattern_add_color_stop_rgba(gradient, 1, bottomColour.r, bottomColour.g, bottomColour.b, bottomColour.a);
-    cairo_set_source(cr, gradient);
-    cairo_pattern_destroy(gradient);  // the context keeps its own reference
+    const Handle<cairo_pattern_t> gradient(cairo_pattern_create_linear(0, top, 0, bottom));
+    cairo_pattern_add_color_stop_rgba(gradient.get(), 0, topColour.r, topColour.g, topColour.b, topColour.a);
+    cairo_pattern_add_color_stop_rgba(gradient.get(), 1, bottomColour.r, bottomColour.g, bottomColour.b,
+                                      bottomColour.a);
+    cairo_set_source(cr, gradient.get());  // the context takes its own reference
 }
 
 TextResult drawText(cairo_t* cr, FontSet& fonts, std::string_view text, const TextStyle& style, Box box,

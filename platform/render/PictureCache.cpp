@@ -14,30 +14,26 @@ std::size_t sizeOf(cairo_surface_t* surface) {
            static_cast<std::size_t>(cairo_image_surface_get_height(surface));
 }
 
-cairo_surface_t* decodePng(const std::filesystem::path& file) {
+Handle<cairo_surface_t> decodePng(const std::filesystem::path& file) {
     if (!std::filesystem::is_regular_file(file)) return nullptr;
-    cairo_surface_t* decoded = cairo_image_surface_create_from_png(file.c_str());
-    if (cairo_surface_status(decoded) == CAIRO_STATUS_SUCCESS) return decoded;
-    cairo_surface_destroy(decoded);
-    return nullptr;
+    Handle<cairo_surface_t> decoded(cairo_image_surface_create_from_png(file.c_str()));
+    if (cairo_surface_status(decoded.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+    return decoded;
 }
 
-cairo_surface_t* resample(cairo_surface_t* picture, int width, int height) {
-    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_t* cr = cairo_create(target);
-    cairo_scale(cr, double(width) / cairo_image_surface_get_width(picture),
+Handle<cairo_surface_t> resample(cairo_surface_t* picture, int width, int height) {
+    Handle<cairo_surface_t> target(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    const Handle<cairo_t> cr(cairo_create(target.get()));
+    cairo_scale(cr.get(), double(width) / cairo_image_surface_get_width(picture),
                 double(height) / cairo_image_surface_get_height(picture));
-    cairo_set_source_surface(cr, picture, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);  // no fading at the edges
-    cairo_paint(cr);
-    cairo_destroy(cr);
+    cairo_set_source_surface(cr.get(), picture, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr.get()), CAIRO_FILTER_GOOD);
+    cairo_pattern_set_extend(cairo_get_source(cr.get()), CAIRO_EXTEND_PAD);  // no fading at the edges
+    cairo_paint(cr.get());
     return target;
 }
 
 }  // namespace
-
-void PictureCache::SurfaceDeleter::operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
 
 std::size_t PictureCache::bytes() const { return pictureBytes_ + sizeOf(oversized_.get()) + resizedBytes_; }
 
@@ -84,7 +80,7 @@ cairo_surface_t* PictureCache::picture(const std::filesystem::path& file) {
         return found->second.surface.get();
     }
     ++decodes_;
-    Surface decoded(decodePng(file));
+    Surface decoded = decodePng(file);
     const std::size_t size = sizeOf(decoded.get());
     if (size > pictureBudget) {
         // Kept apart, so that the pictures within the budget stay.
@@ -109,7 +105,7 @@ cairo_surface_t* PictureCache::resized(const Image& image, int width, int height
     cairo_surface_t* source = picture(image.path());
     image.reportDecoding(source != nullptr);
     if (!source) return nullptr;
-    Surface target(resample(source, width, height));
+    Surface target = resample(source, width, height);
     oversized_.reset();  // its copy at the drawn size stands for it now
     const std::size_t size = sizeOf(target.get());
     evictResized(size);

@@ -13,7 +13,7 @@
 #include <tuple>
 #include <unordered_map>
 
-typedef struct _cairo_surface cairo_surface_t;
+#include "platform/render/Handles.h"
 
 namespace platform {
 class Image;
@@ -51,10 +51,7 @@ public:
     void clear();
 
 private:
-    struct SurfaceDeleter {
-        void operator()(cairo_surface_t* s) const;
-    };
-    using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+    using Surface = Handle<cairo_surface_t>;
     struct Entry {
         Surface surface;
         std::list<std::string>::iterator recent;

@@ -10,6 +10,20 @@
 #include <vector>
 
 namespace platform::render {
+namespace {
+
+// libpng's write structures, destroyed together.
+struct PngWriteStructs {
+    PngWriteStructs() = default;
+    PngWriteStructs(const PngWriteStructs&) = delete;
+    PngWriteStructs& operator=(const PngWriteStructs&) = delete;
+    ~PngWriteStructs() { png_destroy_write_struct(&png, &info); }
+
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+};
+
+}  // namespace
 
 bool writeRgbPng(cairo_surface_t* image, const std::filesystem::path& file) {
     cairo_surface_flush(image);
@@ -21,17 +35,12 @@ bool writeRgbPng(cairo_surface_t* image, const std::filesystem::path& file) {
 
     std::unique_ptr<std::FILE, decltype(&std::fclose)> out(std::fopen(file.c_str(), "wb"), &std::fclose);
     if (!out) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!info) {
-        png_destroy_write_struct(&png, nullptr);
-        return false;
-    }
+    const PngWriteStructs structs;
+    if (!structs.info) return false;
+    png_structp png = structs.png;
+    png_infop info = structs.info;
     std::vector<png_byte> row(std::size_t(width) * 3);
-    if (setjmp(png_jmpbuf(png))) {  // libpng reports write errors by jumping back here
-        png_destroy_write_struct(&png, &info);
-        return false;
-    }
+    if (setjmp(png_jmpbuf(png))) return false;  // libpng reports write errors by jumping back here
     png_init_io(png, out.get());
     png_set_compression_level(png, 1);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
@@ -50,7 +59,6 @@ bool writeRgbPng(cairo_surface_t* image, const std::filesystem::path& file) {
         png_write_row(png, row.data());
     }
     png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
     return std::fflush(out.get()) == 0;
 }
 

@@ -19,12 +19,7 @@ ScreenRenderer::ScreenRenderer(const std::filesystem::path& bundleFolder)
     : bundleFolder_(bundleFolder),
       fonts_(bundleFolder / "fonts.conf"),
       scratch_(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1)),
-      measuring_(cairo_create(scratch_)) {}
-
-ScreenRenderer::~ScreenRenderer() {
-    cairo_destroy(measuring_);
-    cairo_surface_destroy(scratch_);
-}
+      measuring_(cairo_create(scratch_.get())) {}
 
 ScreenRenderer& ScreenRenderer::forThisRun() {
     return Run::current().part<ScreenRenderer>(
@@ -32,24 +27,22 @@ ScreenRenderer& ScreenRenderer::forThisRun() {
 }
 
 void ScreenRenderer::renderInto(cairo_surface_t* target, View& window, double scale) {
-    cairo_t* cr = cairo_create(target);
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_paint(cr);
-    cairo_scale(cr, scale, scale);
+    Handle<cairo_t> cr(cairo_create(target));
+    cairo_set_source_rgb(cr.get(), 0, 0, 0);
+    cairo_paint(cr.get());
+    cairo_scale(cr.get(), scale, scale);
     pictures_.beginFrame();
-    PaintContext context{cr, fonts_, pictures_};
+    PaintContext context{cr.get(), fonts_, pictures_};
     painter_.paint(context, window);
-    cairo_destroy(cr);
+    cr.reset();
     cairo_surface_flush(target);
 }
 
 bool ScreenRenderer::writePng(View& window, double scale, const std::filesystem::path& file) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, int(std::lround(screenWidth * scale)),
-                                                          int(std::lround(screenHeight * scale)));
-    renderInto(surface, window, scale);
-    const bool written = writeRgbPng(surface, file);
-    cairo_surface_destroy(surface);
-    return written;
+    Handle<cairo_surface_t> surface(cairo_image_surface_create(
+        CAIRO_FORMAT_RGB24, int(std::lround(screenWidth * scale)), int(std::lround(screenHeight * scale))));
+    renderInto(surface.get(), window, scale);
+    return writeRgbPng(surface.get(), file);
 }
 
 namespace {
@@ -65,11 +58,11 @@ TextStyle styleOf(const Font& font) {
 
 // Measures on a context without scale; metrics are unhinted, so they hold at every scale.
 double ScreenRenderer::heightOf(const std::string& text, const Font& font, double width) {
-    return wrappedHeight(measuring_, fonts_, text, styleOf(font), width);
+    return wrappedHeight(measuring_.get(), fonts_, text, styleOf(font), width);
 }
 
 double ScreenRenderer::widthOf(const std::string& text, const Font& font) {
-    return textWidth(measuring_, fonts_, text, styleOf(font));
+    return textWidth(measuring_.get(), fonts_, text, styleOf(font));
 }
 
 void installTextMetrics() {

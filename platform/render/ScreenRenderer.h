@@ -7,11 +7,9 @@
 #include <string>
 
 #include "platform/render/FontSet.h"
+#include "platform/render/Handles.h"
 #include "platform/render/PictureCache.h"
 #include "platform/render/ViewPainter.h"
-
-typedef struct _cairo_surface cairo_surface_t;
-typedef struct _cairo cairo_t;
 
 namespace platform {
 class View;
@@ -26,7 +24,6 @@ public:
     static constexpr double screenHeight = 480;
 
     explicit ScreenRenderer(const std::filesystem::path& bundleFolder);
-    ~ScreenRenderer();
     ScreenRenderer(const ScreenRenderer&) = delete;
     ScreenRenderer& operator=(const ScreenRenderer&) = delete;
 
@@ -52,8 +49,8 @@ private:
     FontSet fonts_;
     PictureCache pictures_;
     ViewPainter painter_;
-    cairo_surface_t* scratch_;  // what measuring_ draws on: nothing is drawn
-    cairo_t* measuring_;
+    Handle<cairo_surface_t> scratch_;  // what measuring_ draws on: nothing is drawn
+    Handle<cairo_t> measuring_;
 };
 
 // Makes the live run's text layout (text view heights, bar button widths) measure with its

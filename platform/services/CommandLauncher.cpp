@@ -89,6 +89,10 @@ CommandLauncher::ChildId CommandLauncher::launch(const std::vector<std::string>&
         return id;
     }
 
+    std::vector<std::string> words = arguments;  // posix_spawn takes them as writable strings
+    std::vector<char*> argv;
+    for (auto& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
     int pipeFds[2];
     if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
         child.end.startError = std::strerror(errno);
@@ -100,9 +104,6 @@ CommandLauncher::ChildId CommandLauncher::launch(const std::vector<std::string>&
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
-    std::vector<char*> argv;
-    for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
     pid_t pid = 0;
     const int spawned = spawnIgnoringSigpipe(pid, argv[0], actions, argv.data());
     posix_spawn_file_actions_destroy(&actions);

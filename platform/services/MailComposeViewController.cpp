@@ -15,14 +15,14 @@ namespace {
 
 const char* const untitled = "Nouveau message";
 
-Label* addFieldLabel(View& sheet, const std::string& text, Color color, Rect frame) {
+Label& addFieldLabel(View& sheet, const std::string& text, Color color, Rect frame) {
     auto label = std::make_unique<Label>();
     label->setFont(Font::systemFontOfSize(15));
     label->setText(text);
     label->setTextColor(color);
     label->setBackgroundColor(Color::clearColor());
     label->setFrame(frame);
-    return static_cast<Label*>(sheet.addSubview(std::move(label)));
+    return sheet.addSubview(std::move(label));
 }
 
 void addSeparator(View& sheet, double y) {
@@ -47,15 +47,15 @@ MailComposeViewController::MailComposeViewController() {
     send_ = &bar.send;
     const Color grey = Color::colorWithRedGreenBlueAlpha(0.5, 0.5, 0.52, 1);
     addFieldLabel(*sheet, "À :", grey, {8, 44, 40, 44});
-    recipients_ = addFieldLabel(*sheet, "", Color::blackColor(), {48, 44, 264, 44});
+    recipients_ = &addFieldLabel(*sheet, "", Color::blackColor(), {48, 44, 264, 44});
     addSeparator(*sheet, 88);
     addFieldLabel(*sheet, "Objet :", grey, {8, 89, 60, 44});
-    subject_ = addFieldLabel(*sheet, "", Color::blackColor(), {68, 89, 244, 44});
+    subject_ = &addFieldLabel(*sheet, "", Color::blackColor(), {68, 89, 244, 44});
     addSeparator(*sheet, 133);
     auto body = std::make_unique<TextView>();
     body->setFont(Font::systemFontOfSize(15));
     body->setFrame({0, 134, 320, 346});
-    body_ = static_cast<TextView*>(sheet->addSubview(std::move(body)));
+    body_ = &sheet->addSubview(std::move(body));
     setView(std::move(sheet));
 }
 
@@ -78,7 +78,7 @@ void MailComposeViewController::setMessageBodyIsHTML(std::string body, bool isHT
     body_->setText(mail_.body);
 }
 
-void MailComposeViewController::endComposition(int result, std::optional<Error> error) {
+void MailComposeViewController::endComposition(MailComposeResult result, std::optional<Error> error) {
     if (ended_) return;
     ended_ = true;
     // The error comes from outside (a script, a command's output): it is shown as UTF-8.
@@ -102,9 +102,9 @@ void MailComposeViewController::send() {
                                          sending_ = false;
                                          send_->setEnabled(true);
                                          if (failure)
-                                             endComposition(MailComposeResultFailed, Error{*failure});
+                                             endComposition(MailComposeResult::Failed, Error{*failure});
                                          else
-                                             endComposition(MailComposeResultSent);
+                                             endComposition(MailComposeResult::Sent);
                                      });
 }
 

@@ -15,12 +15,7 @@ class Button;
 class Label;
 class TextView;
 
-enum MailComposeResult {
-    MailComposeResultCancelled = 0,
-    MailComposeResultSaved = 1,
-    MailComposeResultSent = 2,
-    MailComposeResultFailed = 3,
-};
+enum class MailComposeResult { Cancelled = 0, Saved = 1, Sent = 2, Failed = 3 };
 
 class MailComposeViewController;
 
@@ -28,8 +23,8 @@ class MailComposeViewControllerDelegate {
 public:
     virtual ~MailComposeViewControllerDelegate() = default;
     // The error is null where there is none.
-    virtual void mailComposeControllerDidFinishWithResultError(MailComposeViewController& controller, int result,
-                                                               const Error* error) = 0;
+    virtual void mailComposeControllerDidFinishWithResultError(MailComposeViewController& controller,
+                                                               MailComposeResult result, const Error* error) = 0;
 };
 
 // The mail sheet: recipients, subject and body, with "Annuler" and "Envoyer". Sending hands the
@@ -51,10 +46,10 @@ public:
     const Mail& mail() const { return mail_; }
 
     // Ends the composition once: tells the delegate, or without one dismisses the sheet.
-    void endComposition(int result, std::optional<Error> error = std::nullopt);
+    void endComposition(MailComposeResult result, std::optional<Error> error = std::nullopt);
     // The sheet's buttons.
     void send();
-    void cancel() { endComposition(MailComposeResultCancelled); }
+    void cancel() { endComposition(MailComposeResult::Cancelled); }
     // Whether the mail is being handed over.
     bool isSending() const { return sending_; }
 

@@ -23,17 +23,17 @@ SheetBar addSheetBar(View& sheet, const std::string& title, Action cancel, Actio
     label->setText(title);
     label->setTextColor(Color::whiteColor());
     label->setBackgroundColor(Color::clearColor());
-    label->setTextAlignment(TextAlignmentCenter);
+    label->setTextAlignment(TextAlignment::Center);
     label->setFrame({buttonWidth + 10, 0, width - 2 * (buttonWidth + 10), NavigationBar::height});
-    auto* added = static_cast<Label*>(sheet.addSubview(std::move(label)));
+    Label& added = sheet.addSubview(std::move(label));
 
     const double top = (NavigationBar::height - NavigationBar::buttonHeight) / 2;
     sheet.addSubview(makeBevelledButton("Annuler", plainBarButtonFill(), 12,
                                         {5, top, buttonWidth, NavigationBar::buttonHeight}, std::move(cancel)));
-    View* sendButton = sheet.addSubview(
+    Button& sendButton = sheet.addSubview(
         makeBevelledButton("Envoyer", doneBarButtonFill(), 12,
                            {width - 5 - buttonWidth, top, buttonWidth, NavigationBar::buttonHeight}, std::move(send)));
-    return {*added, *static_cast<Button*>(sendButton)};
+    return {added, sendButton};
 }
 
 }  // namespace platform

@@ -23,7 +23,7 @@ TweetComposeViewController::TweetComposeViewController() {
     text->setFont(Font::systemFontOfSize(16));
     text->setBackgroundColor(Color::clearColor());
     text->setFrame({6, 50, 292, 144});
-    textView_ = static_cast<TextView*>(card->addSubview(std::move(text)));
+    textView_ = &card->addSubview(std::move(text));
     backdrop->addSubview(std::move(card));
     setView(std::move(backdrop));
 }

@@ -1,12 +1,15 @@
 #include "platform/shell/DesktopServices.h"
 
+#include <utility>
+
 namespace platform::shell {
 
 DesktopServices::DesktopServices() { audio_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0; }
 
 DesktopServices::~DesktopServices() {
-    if (device_) SDL_CloseAudioDevice(device_);
-    for (auto& [path, sound] : sounds_) SDL_FreeWAV(sound.samples);
+    // The device and the sounds go while SDL's audio still runs.
+    device_.reset();
+    sounds_.clear();
     if (audio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -14,8 +17,9 @@ const DesktopServices::Sound* DesktopServices::load(const std::string& path) {
     auto found = sounds_.find(path);
     if (found != sounds_.end()) return found->second.samples ? &found->second : nullptr;
     Sound sound;
-    if (!SDL_LoadWAV(path.c_str(), &sound.spec, &sound.samples, &sound.length)) sound.samples = nullptr;
-    const Sound& stored = sounds_.emplace(path, sound).first->second;
+    Uint8* samples = nullptr;
+    if (SDL_LoadWAV(path.c_str(), &sound.spec, &samples, &sound.length)) sound.samples.reset(samples);
+    const Sound& stored = sounds_.emplace(path, std::move(sound)).first->second;
     return stored.samples ? &stored : nullptr;
 }
 
@@ -26,14 +30,14 @@ void DesktopServices::playSound(const std::string& path) {
     const bool sameFormat = device_ && deviceSpec_.freq == sound->spec.freq &&
                             deviceSpec_.format == sound->spec.format && deviceSpec_.channels == sound->spec.channels;
     if (!sameFormat) {
-        if (device_) SDL_CloseAudioDevice(device_);
+        device_.reset();
         deviceSpec_ = sound->spec;
-        device_ = SDL_OpenAudioDevice(nullptr, 0, &sound->spec, nullptr, 0);
+        device_ = AudioDevice(SDL_OpenAudioDevice(nullptr, 0, &sound->spec, nullptr, 0));
         if (!device_) return;
     }
-    SDL_ClearQueuedAudio(device_);
-    SDL_QueueAudio(device_, sound->samples, sound->length);
-    SDL_PauseAudioDevice(device_, 0);
+    SDL_ClearQueuedAudio(device_.get());
+    SDL_QueueAudio(device_.get(), sound->samples.get(), sound->length);
+    SDL_PauseAudioDevice(device_.get(), 0);
 }
 
 }  // namespace platform::shell

@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include "platform/shell/SdlHandles.h"
+
 namespace platform::shell {
 
 class DesktopServices {
@@ -21,13 +23,13 @@ public:
 private:
     struct Sound {
         SDL_AudioSpec spec{};
-        Uint8* samples = nullptr;
+        WavSamples samples;  // none where the file gave no sound
         Uint32 length = 0;
     };
     const Sound* load(const std::string& path);
 
     bool audio_ = false;
-    SDL_AudioDeviceID device_ = 0;
+    AudioDevice device_;
     SDL_AudioSpec deviceSpec_{};
     std::map<std::string, Sound> sounds_;
 };

@@ -57,25 +57,25 @@ DesktopWindow::DesktopWindow(Session& session)
     const SDL_Rect usable = usableArea(display);
     const std::optional<double> asked = session.options().scale;
     double scale = asked ? *asked : ScreenPlacement::largestFitting(usable.w, usable.h, 0, 0);
-    window_ = SDL_CreateWindow(session.program().windowTitle.c_str(), SDL_WINDOWPOS_CENTERED_DISPLAY(display),
-                               SDL_WINDOWPOS_CENTERED_DISPLAY(display), screenPixels(scale).x, screenPixels(scale).y,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
-    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    window_.reset(SDL_CreateWindow(session.program().windowTitle.c_str(), SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                                   SDL_WINDOWPOS_CENTERED_DISPLAY(display), screenPixels(scale).x,
+                                   screenPixels(scale).y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN));
+    if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
     if (!renderer_) {
         const std::string reason = sdlError("no display can be opened");
         release();
         throw std::runtime_error(reason);
     }
-    SDL_SetWindowMinimumSize(window_, screenPixels(0.5).x, screenPixels(0.5).y);
-    SDL_ShowWindow(window_);
+    SDL_SetWindowMinimumSize(window_.get(), screenPixels(0.5).x, screenPixels(0.5).y);
+    SDL_ShowWindow(window_.get());
     // The frame that the window manager puts around the window is known once it shows.
     int top = 0, left = 0, bottom = 0, right = 0;
-    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    if (SDL_GetWindowBordersSize(window_.get(), &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
     if (!asked) scale = ScreenPlacement::largestFitting(usable.w, usable.h, left + right, top + bottom);
     const SDL_Point size = screenPixels(scale);
-    SDL_SetWindowSize(window_, size.x, size.y);
+    SDL_SetWindowSize(window_.get(), size.x, size.y);
     // Centred in the usable area; where it is larger, its top left corner stays on the screen.
-    SDL_SetWindowPosition(window_, usable.x + left + std::max(0, (usable.w - size.x - left - right) / 2),
+    SDL_SetWindowPosition(window_.get(), usable.x + left + std::max(0, (usable.w - size.x - left - right) / 2),
                           usable.y + top + std::max(0, (usable.h - size.y - top - bottom) / 2));
     if (!layOut()) {
         const std::string reason = sdlError("no display can be opened");
@@ -99,20 +99,19 @@ SDL_Point DesktopWindow::screenPixels(double scale) {
 // The screen is drawn at the size it is shown at, so that text stays sharp.
 bool DesktopWindow::layOut() {
     int width = 0, height = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0) return texture_;
+    if (SDL_GetRendererOutputSize(renderer_.get(), &width, &height) != 0 || width <= 0 || height <= 0)
+        return bool(texture_);
     int windowWidth = 0, windowHeight = 0;
-    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    SDL_GetWindowSize(window_.get(), &windowWidth, &windowHeight);
     pixelsPerUnit_ = windowWidth > 0 ? double(width) / windowWidth : 1;
     if (texture_ && drawable_.x == width && drawable_.y == height) return true;
     drawable_ = {width, height};
     placement_ = ScreenPlacement(width, height);
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (surface_) cairo_surface_destroy(surface_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, placement_.width(),
-                                 placement_.height());
-    surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, placement_.width(), placement_.height());
+    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                     placement_.width(), placement_.height()));
+    surface_.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, placement_.width(), placement_.height()));
     dirty_ = true;
-    return texture_;
+    return bool(texture_);
 }
 
 DesktopWindow::~DesktopWindow() { release(); }
@@ -120,14 +119,10 @@ DesktopWindow::~DesktopWindow() { release(); }
 void DesktopWindow::release() {
     ServiceRecord::shared().installBackend(previousBackend_);
     services_.reset();
-    if (surface_) cairo_surface_destroy(surface_);
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
-    surface_ = nullptr;
-    texture_ = nullptr;
-    renderer_ = nullptr;
-    window_ = nullptr;
+    surface_.reset();
+    texture_.reset();
+    renderer_.reset();
+    window_.reset();
     SDL_Quit();
 }
 
@@ -255,14 +250,14 @@ void DesktopWindow::draw() {
     dirty_ = false;
     Window* window = session_.window();
     if (!window || !texture_) return;
-    render::ScreenRenderer::forThisRun().renderInto(surface_, *window, placement_.scale());
-    SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(surface_),
-                      cairo_image_surface_get_stride(surface_));
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the bands beside or above and below the screen
-    SDL_RenderClear(renderer_);
+    render::ScreenRenderer::forThisRun().renderInto(surface_.get(), *window, placement_.scale());
+    SDL_UpdateTexture(texture_.get(), nullptr, cairo_image_surface_get_data(surface_.get()),
+                      cairo_image_surface_get_stride(surface_.get()));
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);  // the bands beside or above and below the screen
+    SDL_RenderClear(renderer_.get());
     const SDL_Rect screen{placement_.x(), placement_.y(), placement_.width(), placement_.height()};
-    SDL_RenderCopy(renderer_, texture_, nullptr, &screen);
-    SDL_RenderPresent(renderer_);
+    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &screen);
+    SDL_RenderPresent(renderer_.get());
     ++framesDrawn_;
 }
 

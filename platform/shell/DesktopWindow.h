@@ -11,11 +11,11 @@
 #include <SDL.h>
 
 #include "platform/foundation/Geometry.h"
+#include "platform/render/Handles.h"
 #include "platform/services/ServiceRecord.h"
 #include "platform/shell/DesktopServices.h"
 #include "platform/shell/ScreenPlacement.h"
-
-typedef struct _cairo_surface cairo_surface_t;
+#include "platform/shell/SdlHandles.h"
 
 namespace platform::shell {
 
@@ -38,7 +38,7 @@ public:
     void frame();
 
     bool isOpen() const { return open_; }
-    SDL_Window* sdlWindow() const { return window_; }
+    SDL_Window* sdlWindow() const { return window_.get(); }
     // The window coordinates of a screen point, as mouse events give them.
     SDL_Point pixelOf(Point point) const;
     // Where the screen is drawn, in window coordinates; bands fill the rest.
@@ -68,10 +68,10 @@ private:
     SDL_Point drawable_{0, 0};
     // Drawable pixels per unit of the window's coordinates.
     double pixelsPerUnit_ = 1;
-    SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    cairo_surface_t* surface_ = nullptr;
+    SdlHandle<SDL_Window> window_;
+    SdlHandle<SDL_Renderer> renderer_;
+    SdlHandle<SDL_Texture> texture_;
+    render::Handle<cairo_surface_t> surface_;
     std::unique_ptr<DesktopServices> services_;
     platform::ServiceRecord::Backend previousBackend_;
     bool open_ = true;

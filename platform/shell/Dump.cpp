@@ -1,5 +1,7 @@
 #include "platform/shell/Dump.h"
 
+#include <type_traits>
+
 #include "platform/foundation/Log.h"
 #include "platform/services/MailComposeViewController.h"
 #include "platform/services/ServiceRecord.h"
@@ -28,6 +30,12 @@ json toJson(const Font& f) { return json::array({f.name, f.size}); }
 
 namespace {
 
+// Enumerations are written as the platform's numbers.
+template <class Enumeration>
+requires std::is_enum_v<Enumeration> json number(Enumeration value) {
+    return static_cast<std::underlying_type_t<Enumeration>>(value);
+}
+
 json optionalText(const std::optional<std::string>& text) { return text ? json(*text) : json(nullptr); }
 
 void addTextAttributes(json& e, const View& view, const TextAttributes& text) {
@@ -35,10 +43,11 @@ void addTextAttributes(json& e, const View& view, const TextAttributes& text) {
     e["font"] = toJson(text.font());
     e["textColor"] = toJson(text.textColor());
     e["backgroundColor"] = toJson(view.backgroundColor());
-    e["textAlignment"] = text.textAlignment();
+    e["textAlignment"] = number(text.textAlignment());
 }
 
-// The table asks its data source when first queried, so reading it is not const.
+// A row out of view is read from a cell that the data source makes, and making it may act on the
+// table: reading the rows is not const, and so neither is the walk of a view tree.
 json tableSections(TableView& table) {
     json sections = json::array();
     for (int s = 0; s < table.numberOfSections(); ++s) {
@@ -56,33 +65,33 @@ json tableSections(TableView& table) {
 
 json subviewsOf(const View& view) {
     json list = json::array();
-    for (const View* child : view.subviews()) list.push_back(dumpElement(*child));
+    for (View* child : view.subviews()) list.push_back(dumpElement(*child));
     return list;
 }
 
 }  // namespace
 
-json dumpElement(const View& view) {
+json dumpElement(View& view) {
     json e = {{"kind", std::string(view.kind())}, {"frame", toJson(view.frame())}};
     if (auto* bar = dynamic_cast<const NavigationBar*>(&view)) {
         json items = json::array();
         for (const NavigationItem* item : bar->items()) items.push_back(optionalText(item->title()));
-        e["barStyle"] = bar->barStyle();
+        e["barStyle"] = number(bar->barStyle());
         e["translucent"] = bar->isTranslucent();
         e["items"] = items;
     } else if (auto* image = dynamic_cast<const ImageView*>(&view)) {
         e["image"] = image->image().name.empty() ? json(nullptr) : json(image->image().name);
         e["loaded"] = image->image().loaded();
-        e["contentMode"] = image->contentMode();
+        e["contentMode"] = number(image->contentMode());
     } else if (auto* label = dynamic_cast<const Label*>(&view)) {
         addTextAttributes(e, *label, *label);
-        e["lineBreakMode"] = label->lineBreakMode();
+        e["lineBreakMode"] = number(label->lineBreakMode());
         e["numberOfLines"] = label->numberOfLines();
     } else if (auto* text = dynamic_cast<const TextView*>(&view)) {
         addTextAttributes(e, *text, *text);
         e["editable"] = text->isEditable();
     } else if (auto* button = dynamic_cast<const Button*>(&view)) {
-        e["buttonType"] = button->buttonType();
+        e["buttonType"] = number(button->buttonType());
         e["title"] = button->title();
         e["titleColor"] = toJson(button->titleColor());
         e["titleFont"] = toJson(button->titleFont());
@@ -92,15 +101,14 @@ json dumpElement(const View& view) {
     } else if (auto* field = dynamic_cast<const TextField*>(&view)) {
         addTextAttributes(e, *field, *field);
         e["placeholder"] = field->placeholder();
-        e["borderStyle"] = field->borderStyle();
-        e["keyboardType"] = field->keyboardType();
-    } else if (auto* constTable = dynamic_cast<const TableView*>(&view)) {
-        auto& table = const_cast<TableView&>(*constTable);
-        e["style"] = table.style();
-        e["backgroundColor"] = toJson(table.backgroundColor());
-        e["editing"] = table.isEditing();
-        e["sections"] = tableSections(table);
-        const auto& titles = table.sectionIndexTitles();
+        e["borderStyle"] = number(field->borderStyle());
+        e["keyboardType"] = number(field->keyboardType());
+    } else if (auto* table = dynamic_cast<TableView*>(&view)) {
+        e["style"] = number(table->style());
+        e["backgroundColor"] = toJson(table->backgroundColor());
+        e["editing"] = table->isEditing();
+        e["sections"] = tableSections(*table);
+        const auto& titles = table->sectionIndexTitles();
         e["sectionIndex"] = titles ? json(*titles) : json(nullptr);
     } else if (auto* web = dynamic_cast<const WebView*>(&view)) {
         e["url"] = web->url();
@@ -115,7 +123,7 @@ json dumpElement(const View& view) {
     return e;
 }
 
-json dumpScreen(const View& view) {
+json dumpScreen(View& view) {
     return {{"class", std::string(view.className())},
             {"kind", std::string(view.kind())},
             {"frame", toJson(view.frame())},
@@ -131,7 +139,7 @@ json dumpModal(const ViewController& controller) {
         const Mail& mail = composer->mail();
         modal = {{"kind", "MailComposer"},  {"toRecipients", mail.toRecipients},
                  {"subject", mail.subject}, {"body", mail.body},
-                 {"isHTML", mail.isHTML},   {"modalTransitionStyle", controller.modalTransitionStyle()}};
+                 {"isHTML", mail.isHTML},   {"modalTransitionStyle", number(controller.modalTransitionStyle())}};
     } else if (auto* sheet = dynamic_cast<const TweetComposeViewController*>(&controller)) {
         modal = {{"kind", "TweetSheet"}, {"initialText", sheet->initialText()}};
     } else {

@@ -123,7 +123,7 @@ std::map<std::string, CommandHandler>& handlers() {
              if (!button) fail(c, "no button with the action " + c.args[0]);
              requireReachable(s, c, *button, "the button with the action " + c.args[0]);
              if (!button->isEnabled()) fail(c, "the button with the action " + c.args[0] + " is inactive");
-             button->sendActionsForControlEvents(ControlEventTouchUpInside);
+             button->sendActionsForControlEvents(ControlEvents::TouchUpInside);
          }},
         {"bar",
          [](Session& s, const Command& c) {
@@ -174,10 +174,11 @@ std::map<std::string, CommandHandler>& handlers() {
          }},
         {"mail",
          [](Session& s, const Command& c) {
-             static const std::map<std::string, int> results = {{"cancelled", MailComposeResultCancelled},
-                                                                {"saved", MailComposeResultSaved},
-                                                                {"sent", MailComposeResultSent},
-                                                                {"failed", MailComposeResultFailed}};
+             static const std::map<std::string, MailComposeResult> results = {
+                 {"cancelled", MailComposeResult::Cancelled},
+                 {"saved", MailComposeResult::Saved},
+                 {"sent", MailComposeResult::Sent},
+                 {"failed", MailComposeResult::Failed}};
              if (c.args.empty() || !results.contains(c.args[0]))
                  fail(c, "expected cancelled, saved, sent or failed, then an optional error");
              auto* composer = dynamic_cast<MailComposeViewController*>(s.modalController());

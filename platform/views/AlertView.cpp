@@ -27,14 +27,14 @@ std::unique_ptr<T> alertText(const std::string& text, Font font, Rect frame) {
     view->setText(text);
     view->setTextColor(Color::whiteColor());
     view->setBackgroundColor(Color::clearColor());
-    view->setTextAlignment(TextAlignmentCenter);
+    view->setTextAlignment(TextAlignment::Center);
     view->setFrame(frame);
     return view;
 }
 
 std::unique_ptr<Label> alertLabel(const std::string& text, Font font, Rect frame) {
     auto label = alertText<Label>(text, std::move(font), frame);
-    label->setLineBreakMode(LineBreakModeWordWrap);
+    label->setLineBreakMode(LineBreakMode::WordWrap);
     label->setNumberOfLines(0);
     return label;
 }
@@ -119,7 +119,7 @@ AlertView* AlertView::show(std::unique_ptr<AlertView> alert) {
     Window* window = Application::sharedApplication().keyWindow();
     if (!window || !alert) return nullptr;
     alert->setFrame({0, 0, window->frame().width, window->frame().height});
-    return static_cast<AlertView*>(window->addSubview(std::move(alert)));
+    return &window->addSubview(std::move(alert));
 }
 
 void AlertView::dismissWithClickedButtonIndex(int buttonIndex, bool animated) {
@@ -128,7 +128,7 @@ void AlertView::dismissWithClickedButtonIndex(int buttonIndex, bool animated) {
     setUserInteractionEnabled(false);
     if (delegate_) delegate_->alertViewClickedButtonAtIndex(*this, buttonIndex);
     if (!animated) {
-        removeFromSuperview();
+        detachFromSuperview();
         return;
     }
     // Leaves the window once faded, never inside the tap that closed it.
@@ -136,7 +136,7 @@ void AlertView::dismissWithClickedButtonIndex(int buttonIndex, bool animated) {
         fadeDurationMs, [this](double f) { setAlpha(1 - f); },
         [this] {
             fade_ = 0;
-            removeFromSuperview();
+            detachFromSuperview();
         });
 }
 

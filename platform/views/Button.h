@@ -12,33 +12,43 @@
 
 namespace platform {
 
-enum ButtonType { ButtonTypeCustom = 0, ButtonTypeRoundedRect = 1 };
-enum ControlState { ControlStateNormal = 0, ControlStateHighlighted = 1 };
-enum ControlEvents { ControlEventTouchDown = 1, ControlEventTouchUpInside = 64 };
+enum class ButtonType { Custom = 0, RoundedRect = 1 };
+enum class ControlState { Normal = 0, Highlighted = 1 };
+
+// A set of control events.
+enum class ControlEvents : unsigned { TouchDown = 1u << 0, TouchUpInside = 1u << 6 };
+constexpr ControlEvents operator|(ControlEvents a, ControlEvents b) {
+    return static_cast<ControlEvents>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
+}
+constexpr ControlEvents operator&(ControlEvents a, ControlEvents b) {
+    return static_cast<ControlEvents>(static_cast<unsigned>(a) & static_cast<unsigned>(b));
+}
+// Whether the set holds any event.
+constexpr bool any(ControlEvents events) { return static_cast<unsigned>(events) != 0; }
 
 // A button: title, background picture, and actions sent on touch-up inside.
 class Button : public View {
 public:
     // The platform's button factory.
-    static std::unique_ptr<Button> buttonWithType(int type);
+    static std::unique_ptr<Button> buttonWithType(ButtonType type);
 
     std::string_view kind() const override { return "Button"; }
-    int buttonType() const { return buttonType_; }
+    ButtonType buttonType() const { return buttonType_; }
 
-    void setTitleForState(std::string title, int state);
+    void setTitleForState(std::string title, ControlState state);
     const std::string& title() const { return title_; }
-    void setTitleColorForState(Color color, int state);
+    void setTitleColorForState(Color color, ControlState state);
     const Color& titleColor() const { return titleColor_; }
     // Stands for the title label's font.
     void setTitleFont(Font font) { titleFont_ = std::move(font); }
     const Font& titleFont() const { return titleFont_; }
-    void setBackgroundImageForState(ImageRef image, int state);
+    void setBackgroundImageForState(ImageRef image, ControlState state);
     const std::optional<ImageRef>& backgroundImage() const { return backgroundImage_; }
 
-    void addTargetAction(Action action, int controlEvents);
+    void addTargetAction(Action action, ControlEvents controlEvents);
     // The name of the touch-up-inside action, if any.
     const Action* touchUpInsideAction() const;
-    void sendActionsForControlEvents(int controlEvents);
+    void sendActionsForControlEvents(ControlEvents controlEvents);
 
     // An inactive button is drawn dimmed and answers no touch; it still keeps touches from what
     // lies under it.
@@ -51,13 +61,13 @@ public:
     void touchesCancelled() override;
 
 private:
-    explicit Button(int type) : buttonType_(type) {}
+    explicit Button(ButtonType type) : buttonType_(type) {}
 
     struct Target {
         Action action;
-        int events;
+        ControlEvents events;
     };
-    int buttonType_;
+    ButtonType buttonType_;
     std::string title_;
     Color titleColor_ = Color::colorWithRedGreenBlueAlpha(0.196078, 0.309804, 0.521569, 1);
     Font titleFont_{"Helvetica-Bold", 15};

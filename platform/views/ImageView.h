@@ -5,7 +5,7 @@
 
 namespace platform {
 
-enum ContentMode { ContentModeScaleToFill = 0, ContentModeScaleAspectFit = 1, ContentModeScaleAspectFill = 2 };
+enum class ContentMode { ScaleToFill = 0, ScaleAspectFit = 1, ScaleAspectFill = 2 };
 
 // Shows a picture; lets touches through.
 class ImageView : public View {
@@ -15,15 +15,15 @@ public:
 
     const ImageRef& image() const { return image_; }
     void setImage(ImageRef image) { image_ = std::move(image); }
-    int contentMode() const { return contentMode_; }
-    void setContentMode(int mode) { contentMode_ = mode; }
+    ContentMode contentMode() const { return contentMode_; }
+    void setContentMode(ContentMode mode) { contentMode_ = mode; }
 
     // Where the picture lies inside the view's bounds for its content mode.
     Rect imageRect() const;
 
 private:
     ImageRef image_;
-    int contentMode_ = ContentModeScaleToFill;
+    ContentMode contentMode_ = ContentMode::ScaleToFill;
 };
 
 }  // namespace platform

@@ -8,13 +8,13 @@
 
 namespace platform {
 
-enum LineBreakMode {
-    LineBreakModeWordWrap = 0,
-    LineBreakModeCharacterWrap = 1,
-    LineBreakModeClip = 2,
-    LineBreakModeHeadTruncation = 3,
-    LineBreakModeTailTruncation = 4,
-    LineBreakModeMiddleTruncation = 5,
+enum class LineBreakMode {
+    WordWrap = 0,
+    CharacterWrap = 1,
+    Clip = 2,
+    HeadTruncation = 3,
+    TailTruncation = 4,
+    MiddleTruncation = 5,
 };
 
 // A text in one font and colour; lets touches through.
@@ -23,13 +23,13 @@ public:
     Label() : TextAttributes(Font{"Helvetica", 17}) { setUserInteractionEnabled(false); }
     std::string_view kind() const override { return "Label"; }
 
-    int lineBreakMode() const { return lineBreakMode_; }
-    void setLineBreakMode(int mode) { lineBreakMode_ = mode; }
+    LineBreakMode lineBreakMode() const { return lineBreakMode_; }
+    void setLineBreakMode(LineBreakMode mode) { lineBreakMode_ = mode; }
     int numberOfLines() const { return numberOfLines_; }
     void setNumberOfLines(int lines) { numberOfLines_ = lines; }
 
 private:
-    int lineBreakMode_ = LineBreakModeTailTruncation;
+    LineBreakMode lineBreakMode_ = LineBreakMode::TailTruncation;
     int numberOfLines_ = 1;
 };
 

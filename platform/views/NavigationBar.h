@@ -11,7 +11,7 @@
 
 namespace platform {
 
-enum BarStyle { BarStyleDefault = 0, BarStyleBlack = 1 };
+enum class BarStyle { Default = 0, Black = 1 };
 
 // A bar that shows the title of its top item, a back button titled after the item below it,
 // and the top item's right button. A bar either owns its items or shows a navigation
@@ -21,8 +21,8 @@ public:
     NavigationBar() = default;
     std::string_view kind() const override { return "NavigationBar"; }
 
-    int barStyle() const { return barStyle_; }
-    void setBarStyle(int style) { barStyle_ = style; }
+    BarStyle barStyle() const { return barStyle_; }
+    void setBarStyle(BarStyle style) { barStyle_ = style; }
     bool isTranslucent() const { return translucent_; }
     void setTranslucent(bool translucent) { translucent_ = translucent; }
 
@@ -56,7 +56,7 @@ private:
     enum class Pressed { None, Back, Right };
     Pressed at(Point p) const;
 
-    int barStyle_ = BarStyleDefault;
+    BarStyle barStyle_ = BarStyle::Default;
     bool translucent_ = false;
     std::vector<std::unique_ptr<NavigationItem>> owned_;
     std::vector<NavigationItem*> items_;

@@ -7,12 +7,12 @@ namespace platform {
 NavigationController::NavigationController(std::unique_ptr<ViewController> root) {
     auto view = std::make_unique<View>(Rect{0, 0, 320, 480});
     content_ =
-        view->addSubview(std::make_unique<View>(Rect{0, NavigationBar::height, 320, 480 - NavigationBar::height}));
+        &view->addSubview(std::make_unique<View>(Rect{0, NavigationBar::height, 320, 480 - NavigationBar::height}));
     content_->setBackgroundColor(Color::blackColor());
     auto bar = std::make_unique<NavigationBar>();
     bar->setFrame({0, 0, 320, NavigationBar::height});
     bar->setBackHandler([this] { popViewControllerAnimated(true); });
-    bar_ = static_cast<NavigationBar*>(view->addSubview(std::move(bar)));
+    bar_ = &view->addSubview(std::move(bar));
     setView(std::move(view));
     if (root) {
         root->navigationController_ = this;
@@ -44,7 +44,7 @@ void NavigationController::slide(View* incoming, View* outgoing, bool forward, b
                                  std::function<void()> done) {
     double width = content_->frame().width;
     if (!animated) {
-        if (outgoing) outgoing->removeFromSuperview().release();
+        if (outgoing) outgoing->detachFromSuperview();
         if (done) done();
         return;
     }
@@ -58,7 +58,7 @@ void NavigationController::slide(View* incoming, View* outgoing, bool forward, b
         [outgoing, done] {
             if (outgoing) {
                 outgoing->setTranslation({0, 0});
-                outgoing->removeFromSuperview().release();
+                outgoing->detachFromSuperview();
             }
             if (done) done();
         });

@@ -7,17 +7,17 @@
 
 namespace platform {
 
-enum BarButtonItemStyle { BarButtonItemStylePlain = 0, BarButtonItemStyleBordered = 1, BarButtonItemStyleDone = 2 };
+enum class BarButtonItemStyle { Plain = 0, Bordered = 1, Done = 2 };
 
 // A titled button of a navigation bar; its action receives the item.
 class BarButtonItem {
 public:
     using Handler = std::function<void(BarButtonItem*)>;
-    BarButtonItem(std::string title, int style, std::string actionName, Handler action)
+    BarButtonItem(std::string title, BarButtonItemStyle style, std::string actionName, Handler action)
         : title_(std::move(title)), style_(style), actionName_(std::move(actionName)), action_(std::move(action)) {}
 
     const std::string& title() const { return title_; }
-    int style() const { return style_; }
+    BarButtonItemStyle style() const { return style_; }
     const std::string& actionName() const { return actionName_; }
     void send() {
         auto action = action_;  // the action may destroy the item's controller
@@ -26,7 +26,7 @@ public:
 
 private:
     std::string title_;
-    int style_;
+    BarButtonItemStyle style_;
     std::string actionName_;
     Handler action_;
 };

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-TableView::TableView(Rect frame, int style) : style_(style) { View::setFrame(frame); }
+TableView::TableView(Rect frame, TableViewStyle style) : style_(style) { View::setFrame(frame); }
 
 void TableViewClient::detachFromTables() {
     auto tables = std::move(tables_);
@@ -67,13 +67,10 @@ void TableView::reloadData() {
     held_.reset();
     auto shown = std::move(visible_);
     visible_.clear();
-    for (auto& [path, cell] : shown) {
-        std::unique_ptr<View> owned = cell->removeFromSuperview();
-        enqueue(std::unique_ptr<TableViewCell>(static_cast<TableViewCell*>(owned.release())));
-    }
+    for (auto& [path, cell] : shown) enqueue(removeSubview(*cell));
 }
 
-void TableView::ensureLoaded() {
+void TableView::loadIfNeeded() const {
     if (loaded_) return;
     loaded_ = true;
     std::vector<TableLayout::SectionShape> shapes;
@@ -94,39 +91,51 @@ void TableView::ensureLoaded() {
         indexTitles_ = dataSource_->sectionIndexTitlesForTableView(*this);
     }
     layout_ = TableLayout(frame().width, shapes, indexTitles_ ? static_cast<int>(indexTitles_->size()) : 0);
-    setContentSize({frame().width, layout_.contentHeight()});
+}
+
+void TableView::ensureLoaded() {
+    loadIfNeeded();
     setContentOffset(contentOffset());
 }
 
-int TableView::numberOfSections() {
-    ensureLoaded();
+Size TableView::contentSize() const {
+    loadIfNeeded();
+    return {frame().width, layout_.contentHeight()};
+}
+
+Rect TableView::visibleContentRect() const {
+    return {0, std::clamp(contentOffset().y, 0.0, maxOffsetY()), frame().width, frame().height};
+}
+
+int TableView::numberOfSections() const {
+    loadIfNeeded();
     return layout_.numberOfSections();
 }
 
-int TableView::numberOfRowsInSection(int section) {
-    ensureLoaded();
+int TableView::numberOfRowsInSection(int section) const {
+    loadIfNeeded();
     return layout_.numberOfRowsInSection(section);
 }
 
-std::optional<std::string> TableView::titleForHeaderInSection(int section) {
-    ensureLoaded();
+std::optional<std::string> TableView::titleForHeaderInSection(int section) const {
+    loadIfNeeded();
     if (section < 0 || section >= static_cast<int>(headers_.size())) return std::nullopt;
     return headers_[section];
 }
 
-std::optional<std::string> TableView::titleForFooterInSection(int section) {
-    ensureLoaded();
+std::optional<std::string> TableView::titleForFooterInSection(int section) const {
+    loadIfNeeded();
     if (section < 0 || section >= static_cast<int>(footers_.size())) return std::nullopt;
     return footers_[section];
 }
 
-const std::optional<std::vector<std::string>>& TableView::sectionIndexTitles() {
-    ensureLoaded();
+const std::optional<std::vector<std::string>>& TableView::sectionIndexTitles() const {
+    loadIfNeeded();
     return indexTitles_;
 }
 
-const TableLayout& TableView::layout() {
-    ensureLoaded();
+const TableLayout& TableView::layout() const {
+    loadIfNeeded();
     return layout_;
 }
 
@@ -151,7 +160,7 @@ std::unique_ptr<TableViewCell> TableView::makeCell(IndexPath path) {
     return cell;
 }
 
-TableViewCell* TableView::cellForRowAtIndexPath(IndexPath path) {
+TableViewCell* TableView::cellForRowAtIndexPath(IndexPath path) const {
     auto found = visible_.find(path);
     return found == visible_.end() ? nullptr : found->second;
 }
@@ -163,9 +172,9 @@ std::vector<TableViewCell*> TableView::visibleCells() {
     return cells;
 }
 
-std::vector<IndexPath> TableView::indexPathsForVisibleRows() {
-    ensureLoaded();
-    return layout_.indexPathsForRowsInRect(bounds());
+std::vector<IndexPath> TableView::indexPathsForVisibleRows() const {
+    loadIfNeeded();
+    return layout_.indexPathsForRowsInRect(visibleContentRect());
 }
 
 void TableView::placeCell(TableViewCell& cell, IndexPath path) {
@@ -176,35 +185,32 @@ void TableView::placeCell(TableViewCell& cell, IndexPath path) {
 
 void TableView::layoutIfNeeded() {
     ensureLoaded();
-    std::vector<IndexPath> wanted = dataSource_ ? layout_.indexPathsForRowsInRect(bounds()) : std::vector<IndexPath>{};
+    std::vector<IndexPath> wanted =
+        dataSource_ ? layout_.indexPathsForRowsInRect(visibleContentRect()) : std::vector<IndexPath>{};
     for (auto it = visible_.begin(); it != visible_.end();) {
         if (std::find(wanted.begin(), wanted.end(), it->first) == wanted.end()) {
-            std::unique_ptr<View> owned = it->second->removeFromSuperview();
+            enqueue(removeSubview(*it->second));
             it = visible_.erase(it);
-            enqueue(std::unique_ptr<TableViewCell>(static_cast<TableViewCell*>(owned.release())));
         } else {
             ++it;
         }
     }
     for (IndexPath path : wanted) {
         if (!visible_.count(path)) {
-            std::unique_ptr<TableViewCell> cell = makeCell(path);
-            TableViewCell* raw = cell.get();
-            addSubview(std::move(cell));
-            visible_[path] = raw;
+            visible_[path] = &addSubview(makeCell(path));
         }
         placeCell(*visible_[path], path);
     }
 }
 
-void TableView::selectRowAtIndexPath(IndexPath path, bool animated, int scrollPosition) {
+void TableView::selectRowAtIndexPath(IndexPath path, bool animated, TableViewScrollPosition scrollPosition) {
     ensureLoaded();
     if (!layout_.contains(path)) return;
     if (selected_ && *selected_ != path)
         if (TableViewCell* old = cellForRowAtIndexPath(*selected_)) old->setSelected(false, false);
     selected_ = path;
     if (TableViewCell* cell = cellForRowAtIndexPath(path)) cell->setSelected(true, false);
-    if (scrollPosition != TableViewScrollPositionNone) scrollToRowAtIndexPath(path, scrollPosition, animated);
+    if (scrollPosition != TableViewScrollPosition::None) scrollToRowAtIndexPath(path, scrollPosition, animated);
 }
 
 void TableView::deselectRowAtIndexPath(IndexPath path, bool animated) {
@@ -220,7 +226,7 @@ void TableView::scrollToOffset(double y) {
 
 // The header of the row's section stays pinned at the top, so a row counts as in view only
 // below it.
-void TableView::scrollToRowAtIndexPath(IndexPath path, int scrollPosition, bool) {
+void TableView::scrollToRowAtIndexPath(IndexPath path, TableViewScrollPosition scrollPosition, bool) {
     ensureLoaded();
     if (!layout_.contains(path)) return;
     Rect row = layout_.rectForRowAtIndexPath(path);
@@ -228,10 +234,10 @@ void TableView::scrollToRowAtIndexPath(IndexPath path, int scrollPosition, bool)
     double visible = frame().height;
     double offset = contentOffset().y;
     switch (scrollPosition) {
-        case TableViewScrollPositionTop: offset = row.y - pinned; break;
-        case TableViewScrollPositionMiddle: offset = row.center().y - (visible + pinned) / 2; break;
-        case TableViewScrollPositionBottom: offset = row.maxY() - visible; break;
-        default:
+        case TableViewScrollPosition::Top: offset = row.y - pinned; break;
+        case TableViewScrollPosition::Middle: offset = row.center().y - (visible + pinned) / 2; break;
+        case TableViewScrollPosition::Bottom: offset = row.maxY() - visible; break;
+        case TableViewScrollPosition::None:
             if (row.y < offset + pinned)
                 offset = row.y - pinned;
             else if (row.maxY() > offset + visible)
@@ -251,7 +257,7 @@ void TableView::scrollToSectionIndexTitle(int index) {
 bool TableView::tapRowAtIndexPath(IndexPath path) {
     ensureLoaded();
     if (!layout_.contains(path)) return false;
-    selectRowAtIndexPath(path, false, TableViewScrollPositionNone);
+    selectRowAtIndexPath(path, false, TableViewScrollPosition::None);
     // The delegate may take the table away: nothing of it is touched after this call.
     if (TableViewDelegate* delegate = delegate_) delegate->tableViewDidSelectRowAtIndexPath(*this, path);
     return true;
@@ -260,7 +266,7 @@ bool TableView::tapRowAtIndexPath(IndexPath path) {
 bool TableView::scrollToAndTapRow(IndexPath path) {
     ensureLoaded();
     if (!layout_.contains(path)) return false;
-    scrollToRowAtIndexPath(path, TableViewScrollPositionNone, false);
+    scrollToRowAtIndexPath(path, TableViewScrollPosition::None, false);
     return tapRowAtIndexPath(path);
 }
 

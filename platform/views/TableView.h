@@ -15,29 +15,25 @@
 
 namespace platform {
 
-enum TableViewStyle { TableViewStylePlain = 0, TableViewStyleGrouped = 1 };
-
-enum TableViewScrollPosition {
-    TableViewScrollPositionNone = 0,
-    TableViewScrollPositionTop = 1,
-    TableViewScrollPositionMiddle = 2,
-    TableViewScrollPositionBottom = 3,
-};
+enum class TableViewStyle { Plain = 0, Grouped = 1 };
+enum class TableViewScrollPosition { None = 0, Top = 1, Middle = 2, Bottom = 3 };
 
 // Rows in titled sections, filled by a data source and acted on through a delegate, both held
 // without owning them; one that is destroyed first is forgotten by the table. The table asks its data source when it is
 // first shown or queried and after reloadData; it keeps cells only for the rows in view and reuses those that leave it.
+// The queries of its shape and of the rows in view are const: what the data source answered is
+// the table's lazy state.
 // A row held under the finger shows selected; a drag that scrolls takes that away, and a release
 // on the row selects it and tells the delegate. A touch on the section index strip brings the
 // section of the title under the finger to the top at once, and follows the finger from title to
 // title; the strip never scrolls the table by the finger's distance.
 class TableView : public ScrollView {
 public:
-    TableView(Rect frame, int style);
+    TableView(Rect frame, TableViewStyle style);
     ~TableView() override;
     std::string_view kind() const override { return "TableView"; }
 
-    int style() const { return style_; }
+    TableViewStyle style() const { return style_; }
     TableViewDataSource* dataSource() const { return dataSource_; }
     void setDataSource(TableViewDataSource* dataSource);
     TableViewDelegate* delegate() const { return delegate_; }
@@ -48,26 +44,27 @@ public:
     // Forgets what the data source answered; the next query asks again.
     void reloadData();
 
-    int numberOfSections();
-    int numberOfRowsInSection(int section);
-    std::optional<std::string> titleForHeaderInSection(int section);
-    std::optional<std::string> titleForFooterInSection(int section);
-    const std::optional<std::vector<std::string>>& sectionIndexTitles();
-    const TableLayout& layout();
+    int numberOfSections() const;
+    int numberOfRowsInSection(int section) const;
+    std::optional<std::string> titleForHeaderInSection(int section) const;
+    std::optional<std::string> titleForFooterInSection(int section) const;
+    const std::optional<std::vector<std::string>>& sectionIndexTitles() const;
+    const TableLayout& layout() const;
+    Size contentSize() const override;
 
     std::unique_ptr<TableViewCell> dequeueReusableCellWithIdentifier(std::string_view identifier);
     // The cell showing the row, when the row is in view.
-    TableViewCell* cellForRowAtIndexPath(IndexPath path);
+    TableViewCell* cellForRowAtIndexPath(IndexPath path) const;
     std::vector<TableViewCell*> visibleCells();
-    std::vector<IndexPath> indexPathsForVisibleRows();
+    std::vector<IndexPath> indexPathsForVisibleRows() const;
     // Makes or reuses the cells for the rows in view; drawing calls it before it draws.
     void layoutIfNeeded();
 
     std::optional<IndexPath> indexPathForSelectedRow() const { return selected_; }
-    void selectRowAtIndexPath(IndexPath path, bool animated, int scrollPosition);
+    void selectRowAtIndexPath(IndexPath path, bool animated, TableViewScrollPosition scrollPosition);
     void deselectRowAtIndexPath(IndexPath path, bool animated);
 
-    void scrollToRowAtIndexPath(IndexPath path, int scrollPosition, bool animated);
+    void scrollToRowAtIndexPath(IndexPath path, TableViewScrollPosition scrollPosition, bool animated);
     // Brings the n-th section of the strip (one title per section, in order) to the top.
     void scrollToSectionIndexTitle(int index);
 
@@ -78,7 +75,8 @@ public:
     // A tap on the n-th title of the strip. False without a strip or such a title.
     bool tapSectionIndexTitle(int index);
 
-    // A row as its cell shows it, made through the data source when it is not in view.
+    // A row as its cell shows it, made through the data source when it is not in view. Not
+    // const: the data source may act on the table while it makes a cell (select the row).
     struct RowContent {
         std::string text;
         std::string detail;
@@ -102,7 +100,12 @@ private:
     void unregisterIfUnused(TableViewClient* client);
     void forget(TableViewClient* client);
 
+    // Asks the data source what it has not answered since the last reload.
+    void loadIfNeeded() const;
+    // Loads, and keeps the content offset within the content as it stands now.
     void ensureLoaded();
+    // The content in view, at the offset that loading keeps within the content.
+    Rect visibleContentRect() const;
     std::unique_ptr<TableViewCell> makeCell(IndexPath path);
     void enqueue(std::unique_ptr<TableViewCell> cell);
     void placeCell(TableViewCell& cell, IndexPath path);
@@ -114,18 +117,18 @@ private:
     // Shows or stops showing the row held under the finger.
     void holdRow(std::optional<IndexPath> path);
 
-    int style_;
+    TableViewStyle style_;
     TableViewDataSource* dataSource_ = nullptr;
     TableViewDelegate* delegate_ = nullptr;
     TableViewClient* dataSourceClient_ = nullptr;
     TableViewClient* delegateClient_ = nullptr;
     bool editing_ = false;
 
-    bool loaded_ = false;
-    TableLayout layout_;
-    std::vector<std::optional<std::string>> headers_;
-    std::vector<std::optional<std::string>> footers_;
-    std::optional<std::vector<std::string>> indexTitles_;
+    mutable bool loaded_ = false;
+    mutable TableLayout layout_;
+    mutable std::vector<std::optional<std::string>> headers_;
+    mutable std::vector<std::optional<std::string>> footers_;
+    mutable std::optional<std::vector<std::string>> indexTitles_;
 
     std::map<IndexPath, TableViewCell*> visible_;
     std::map<std::string, std::vector<std::unique_ptr<TableViewCell>>, std::less<>> reusable_;

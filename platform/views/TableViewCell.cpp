@@ -10,18 +10,18 @@ namespace {
 const Color subtitleDetailColor{0.5, 0.5, 0.5, 1};
 }
 
-TableViewCell::TableViewCell(int style, std::string reuseIdentifier)
+TableViewCell::TableViewCell(TableViewCellStyle style, std::string reuseIdentifier)
     : style_(style), reuseIdentifier_(std::move(reuseIdentifier)) {
     setUserInteractionEnabled(false);
     setBackgroundColor(Color::whiteColor());
-    imageView_ = static_cast<ImageView*>(addSubview(std::make_unique<ImageView>()));
-    textLabel_ = static_cast<Label*>(addSubview(std::make_unique<Label>()));
-    detailTextLabel_ = static_cast<Label*>(addSubview(std::make_unique<Label>()));
+    imageView_ = &addSubview(std::make_unique<ImageView>());
+    textLabel_ = &addSubview(std::make_unique<Label>());
+    detailTextLabel_ = &addSubview(std::make_unique<Label>());
     textLabel_->setFont(Font::boldSystemFontOfSize(textFontSize));
     textLabel_->setBackgroundColor(Color::clearColor());
     detailTextLabel_->setFont(Font::systemFontOfSize(detailFontSize));
     detailTextLabel_->setBackgroundColor(Color::clearColor());
-    if (style_ == TableViewCellStyleSubtitle) detailTextLabel_->setTextColor(subtitleDetailColor);
+    if (style_ == TableViewCellStyle::Subtitle) detailTextLabel_->setTextColor(subtitleDetailColor);
     setFrame({0, 0, 320, 44});
 }
 
@@ -64,9 +64,9 @@ void TableViewCell::layoutSubviews() {
     } else {
         imageView_->setFrame({0, 0, 0, 0});
     }
-    double right = f.width - 10 - (accessoryType_ != TableViewCellAccessoryNone ? accessoryWidth : 0);
+    double right = f.width - 10 - (accessoryType_ != TableViewCellAccessoryType::None ? accessoryWidth : 0);
     double width = std::max(0.0, right - x);
-    bool subtitle = style_ == TableViewCellStyleSubtitle && !detailTextLabel_->text().empty();
+    bool subtitle = style_ == TableViewCellStyle::Subtitle && !detailTextLabel_->text().empty();
     if (subtitle) {
         textLabel_->setFrame({x, 2, width, 22});
         detailTextLabel_->setFrame({x, 24, width, 18});

@@ -9,19 +9,8 @@
 
 namespace platform {
 
-enum TableViewCellStyle {
-    TableViewCellStyleDefault = 0,
-    TableViewCellStyleValue1 = 1,
-    TableViewCellStyleValue2 = 2,
-    TableViewCellStyleSubtitle = 3,
-};
-
-enum TableViewCellAccessoryType {
-    TableViewCellAccessoryNone = 0,
-    TableViewCellAccessoryDisclosureIndicator = 1,
-    TableViewCellAccessoryDetailDisclosureButton = 2,
-    TableViewCellAccessoryCheckmark = 3,
-};
+enum class TableViewCellStyle { Default = 0, Value1 = 1, Value2 = 2, Subtitle = 3 };
+enum class TableViewCellAccessoryType { None = 0, DisclosureIndicator = 1, DetailDisclosureButton = 2, Checkmark = 3 };
 
 // One row of a table: a text label, a detail text label under it (subtitle style), a picture at
 // its leading edge and an accessory at its trailing edge. The table lets touches through its
@@ -29,11 +18,11 @@ enum TableViewCellAccessoryType {
 // identifier; what the cell showed stays until the data source sets it again.
 class TableViewCell : public View {
 public:
-    TableViewCell(int style, std::string reuseIdentifier);
+    TableViewCell(TableViewCellStyle style, std::string reuseIdentifier);
     ~TableViewCell() override;
     std::string_view kind() const override { return "TableViewCell"; }
 
-    int style() const { return style_; }
+    TableViewCellStyle style() const { return style_; }
     const std::string& reuseIdentifier() const { return reuseIdentifier_; }
 
     Label& textLabel() { return *textLabel_; }
@@ -43,8 +32,8 @@ public:
     ImageView& imageView() { return *imageView_; }
     const ImageView& imageView() const { return *imageView_; }
 
-    int accessoryType() const { return accessoryType_; }
-    void setAccessoryType(int type) { accessoryType_ = type; }
+    TableViewCellAccessoryType accessoryType() const { return accessoryType_; }
+    void setAccessoryType(TableViewCellAccessoryType type) { accessoryType_ = type; }
 
     bool isSelected() const { return selected_; }
     // An animated change fades the selection highlight on the animation clock.
@@ -65,12 +54,12 @@ public:
 private:
     void cancelFade();
 
-    int style_;
+    TableViewCellStyle style_;
     std::string reuseIdentifier_;
     ImageView* imageView_;
     Label* textLabel_;
     Label* detailTextLabel_;
-    int accessoryType_ = TableViewCellAccessoryNone;
+    TableViewCellAccessoryType accessoryType_ = TableViewCellAccessoryType::None;
     bool selected_ = false;
     double selectionAlpha_ = 0;
     std::uint64_t fade_ = 0;

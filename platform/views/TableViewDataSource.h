@@ -29,17 +29,21 @@ private:
     std::vector<TableView*> tables_;
 };
 
-// What a table asks of the object that fills it. The table holds it without owning it.
+// What a table asks of the object that fills it. The table holds it without owning it. The
+// questions about the table's shape come from its const queries; making a cell may act on the
+// table (dequeue, select the row).
 class TableViewDataSource : public virtual TableViewClient {
 public:
-    virtual int numberOfSectionsInTableView(TableView&) { return 1; }
-    virtual int tableViewNumberOfRowsInSection(TableView&, int section) = 0;
+    virtual int numberOfSectionsInTableView(const TableView&) { return 1; }
+    virtual int tableViewNumberOfRowsInSection(const TableView&, int section) = 0;
     // A cell made or dequeued, then configured for the row.
     virtual std::unique_ptr<TableViewCell> tableViewCellForRowAtIndexPath(TableView&, IndexPath path) = 0;
     // The section index strip; no value shows no strip, an empty list an empty one.
-    virtual std::optional<std::vector<std::string>> sectionIndexTitlesForTableView(TableView&) { return std::nullopt; }
-    virtual std::optional<std::string> tableViewTitleForHeaderInSection(TableView&, int) { return std::nullopt; }
-    virtual std::optional<std::string> tableViewTitleForFooterInSection(TableView&, int) { return std::nullopt; }
+    virtual std::optional<std::vector<std::string>> sectionIndexTitlesForTableView(const TableView&) {
+        return std::nullopt;
+    }
+    virtual std::optional<std::string> tableViewTitleForHeaderInSection(const TableView&, int) { return std::nullopt; }
+    virtual std::optional<std::string> tableViewTitleForFooterInSection(const TableView&, int) { return std::nullopt; }
 
 protected:
     ~TableViewDataSource() = default;

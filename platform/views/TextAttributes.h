@@ -7,7 +7,7 @@
 
 namespace platform {
 
-enum TextAlignment { TextAlignmentLeft = 0, TextAlignmentCenter = 1, TextAlignmentRight = 2 };
+enum class TextAlignment { Left = 0, Center = 1, Right = 2 };
 
 // The text, font, colour and alignment that labels, text views and text fields share.
 class TextAttributes {
@@ -20,14 +20,14 @@ public:
     void setFont(Font font) { font_ = std::move(font); }
     const Color& textColor() const { return textColor_; }
     void setTextColor(Color color) { textColor_ = color; }
-    int textAlignment() const { return textAlignment_; }
-    void setTextAlignment(int alignment) { textAlignment_ = alignment; }
+    TextAlignment textAlignment() const { return textAlignment_; }
+    void setTextAlignment(TextAlignment alignment) { textAlignment_ = alignment; }
 
 private:
     std::string text_;
     Font font_;
     Color textColor_ = Color::blackColor();
-    int textAlignment_ = TextAlignmentLeft;
+    TextAlignment textAlignment_ = TextAlignment::Left;
 };
 
 }  // namespace platform

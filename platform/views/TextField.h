@@ -9,13 +9,8 @@
 
 namespace platform {
 
-enum TextBorderStyle {
-    TextBorderStyleNone = 0,
-    TextBorderStyleLine = 1,
-    TextBorderStyleBezel = 2,
-    TextBorderStyleRoundedRect = 3
-};
-enum KeyboardType { KeyboardTypeDefault = 0 };
+enum class TextBorderStyle { None = 0, Line = 1, Bezel = 2, RoundedRect = 3 };
+enum class KeyboardType { Default = 0 };
 
 // A one-line text entry: its text, or its placeholder while it is empty. A tap on it starts
 // editing, with the caret at the end of the text; typed text goes in at the caret.
@@ -26,10 +21,10 @@ public:
 
     const std::string& placeholder() const { return placeholder_; }
     void setPlaceholder(std::string placeholder) { placeholder_ = std::move(placeholder); }
-    int borderStyle() const { return borderStyle_; }
-    void setBorderStyle(int style) { borderStyle_ = style; }
-    int keyboardType() const { return keyboardType_; }
-    void setKeyboardType(int type) { keyboardType_ = type; }
+    TextBorderStyle borderStyle() const { return borderStyle_; }
+    void setBorderStyle(TextBorderStyle style) { borderStyle_ = style; }
+    KeyboardType keyboardType() const { return keyboardType_; }
+    void setKeyboardType(KeyboardType type) { keyboardType_ = type; }
 
     bool isEditing() const { return editing_; }
     void beginEditing();
@@ -45,8 +40,8 @@ public:
 
 private:
     std::string placeholder_;
-    int borderStyle_ = TextBorderStyleNone;
-    int keyboardType_ = KeyboardTypeDefault;
+    TextBorderStyle borderStyle_ = TextBorderStyle::None;
+    KeyboardType keyboardType_ = KeyboardType::Default;
     bool editing_ = false;
     size_t caret_ = 0;
 };

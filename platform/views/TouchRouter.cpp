@@ -48,7 +48,7 @@ View* TouchRouter::coverOver(const View& view) const {
     return layer && !lies(view, *layer) ? layer : nullptr;
 }
 
-View* TouchRouter::touchedView() {
+View* TouchRouter::touchedView() const {
     View* view = touched_.get();
     Window* window = keyWindow();
     if (view && window && lies(*view, *window)) return view;

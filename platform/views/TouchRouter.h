@@ -31,7 +31,7 @@ public:
     void touchesMoved(Point windowPoint);
     void touchesEnded(Point windowPoint);
     void touchesCancelled();
-    bool isTouching() { return touchedView() != nullptr; }
+    bool isTouching() const { return touchedView() != nullptr; }
 
     // Wheel scrolling: the front-most view under the point that scrolls, or one it lies in.
     bool scrollAt(Point windowPoint, double dy);
@@ -41,9 +41,10 @@ public:
     void endEditing();
 
 private:
-    View* touchedView();
+    // The touched view while it is in the window; one that has gone or left it is forgotten.
+    View* touchedView() const;
 
-    ViewReference touched_;
+    mutable ViewReference touched_;
     ViewReference editing_;  // a TextField
 };
 

@@ -1,6 +1,7 @@
 #include "platform/views/View.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace platform {
 
@@ -9,18 +10,19 @@ View::View(Rect frame) : frame_(frame) {}
 
 View::~View() {
     if (reference_) *reference_ = nullptr;
-    removeFromSuperview().release();  // an owned view is being destroyed by its owner already
+    // Leaves a parent that shows it; one that owns it is destroying it already.
+    if (superview_) superview_->releaseSubview(*this);
     for (View* child : subviews_) child->superview_ = nullptr;
     subviews_.clear();
     owned_.clear();
 }
 
-View* View::addSubview(std::unique_ptr<View> view) {
-    View* raw = view.get();
-    if (!raw) return nullptr;
+void View::throwNoView() { throw std::invalid_argument("addSubview was given no view"); }
+
+void View::adoptSubview(std::unique_ptr<View> view) {
+    View& added = *view;
     owned_.push_back(std::move(view));
-    addSubview(*raw);
-    return raw;
+    addSubview(added);
 }
 
 void View::addSubview(View& shown) {
@@ -36,17 +38,22 @@ void View::addSubview(View& shown) {
     subviews_.push_back(&shown);
 }
 
-std::unique_ptr<View> View::removeFromSuperview() {
-    if (!superview_) return nullptr;
-    View* parent = superview_;
-    superview_ = nullptr;
-    std::erase(parent->subviews_, this);
-    auto found = std::find_if(parent->owned_.begin(), parent->owned_.end(),
-                              [this](const std::unique_ptr<View>& v) { return v.get() == this; });
-    if (found == parent->owned_.end()) return nullptr;
-    std::unique_ptr<View> mine = std::move(*found);
-    parent->owned_.erase(found);
-    return mine;
+bool View::releaseSubview(View& subview) {
+    if (subview.superview_ != this) return false;
+    subview.superview_ = nullptr;
+    std::erase(subviews_, &subview);
+    auto found = std::find_if(owned_.begin(), owned_.end(),
+                              [&subview](const std::unique_ptr<View>& v) { return v.get() == &subview; });
+    if (found == owned_.end()) return false;
+    found->release();  // the caller takes it over
+    owned_.erase(found);
+    return true;
+}
+
+std::unique_ptr<View> View::removeFromSuperview() { return superview_ ? superview_->removeSubview(*this) : nullptr; }
+
+void View::detachFromSuperview() {
+    std::unique_ptr<View> owned = removeFromSuperview();  // destroys this view where the parent owned it
 }
 
 void View::bringSubviewToFront(View& view) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -59,10 +60,26 @@ public:
     // The origin of what the view shows; scrolling views move it.
     Point contentOffset() const { return contentOffset_; }
 
-    View* addSubview(std::unique_ptr<View> view);
+    // Adds a view that this one owns from now on, in front; answers it. A null view is an error.
+    template <std::derived_from<View> T>
+    T& addSubview(std::unique_ptr<T> view) {
+        if (!view) throwNoView();
+        T& added = *view;
+        adoptSubview(std::move(view));
+        return added;
+    }
+    // Shows a view that another object owns, in front.
     void addSubview(View& shown);
-    // Takes the view out of its parent; answers it when the parent owned it.
-    std::unique_ptr<View> removeFromSuperview();
+    // Takes a subview out of this view; hands it to the caller, as it is, when this view owned it.
+    template <std::derived_from<View> T>
+    [[nodiscard]] std::unique_ptr<T> removeSubview(T& subview) {
+        return releaseSubview(subview) ? std::unique_ptr<T>(&subview) : nullptr;
+    }
+    // Takes the view out of its parent and hands it to the caller when the parent owned it.
+    [[nodiscard]] std::unique_ptr<View> removeFromSuperview();
+    // The view leaves its parent: one shown without being owned (a controller's view) lives on,
+    // one the parent owned is destroyed with it.
+    void detachFromSuperview();
     void bringSubviewToFront(View& view);
 
     const std::vector<View*>& subviews() const { return subviews_; }
@@ -92,6 +109,11 @@ protected:
     void setContentOffsetRaw(Point offset) { contentOffset_ = offset; }
 
 private:
+    [[noreturn]] static void throwNoView();
+    void adoptSubview(std::unique_ptr<View> view);
+    // Takes a subview out; true where this view owned it, which it no longer does.
+    bool releaseSubview(View& subview);
+
     Rect frame_;
     Point contentOffset_;
     Point translation_;

@@ -12,11 +12,7 @@ namespace platform {
 
 class NavigationController;
 
-enum ModalTransitionStyle {
-    ModalTransitionStyleCoverVertical = 0,
-    ModalTransitionStyleFlipHorizontal = 1,
-    ModalTransitionStyleCrossDissolve = 2,
-};
+enum class ModalTransitionStyle { CoverVertical = 0, FlipHorizontal = 1, CrossDissolve = 2 };
 
 // Owns one view and describes how a screen is titled and presented.
 class ViewController {
@@ -47,8 +43,8 @@ public:
     ViewController* modalViewController() const { return presented_.get(); }
     ViewController* presentingViewController() const { return presenting_; }
     bool wasPresentedAnimated() const { return presentedAnimated_; }
-    int modalTransitionStyle() const { return modalTransitionStyle_; }
-    void setModalTransitionStyle(int style) { modalTransitionStyle_ = style; }
+    ModalTransitionStyle modalTransitionStyle() const { return modalTransitionStyle_; }
+    void setModalTransitionStyle(ModalTransitionStyle style) { modalTransitionStyle_ = style; }
 
     virtual void didReceiveMemoryWarning() {}
     virtual void viewDidUnload() {}
@@ -64,7 +60,7 @@ private:
     std::unique_ptr<ViewController> dismissing_;
     ViewController* presenting_ = nullptr;
     bool presentedAnimated_ = false;
-    int modalTransitionStyle_ = ModalTransitionStyleCoverVertical;
+    ModalTransitionStyle modalTransitionStyle_ = ModalTransitionStyle::CoverVertical;
 };
 
 }  // namespace platform
