@@ -19,7 +19,6 @@ Bundle& Bundle::mainBundle() { return Run::current().bundle(); }
 void Bundle::configure(std::string folder) {
     folder_ = std::move(folder);
     tableLoaded_ = false;
-    tableLanguage_.clear();
     table_.clear();
 }
 
@@ -77,7 +76,6 @@ void Bundle::loadTable() {
         if (!isPlainName(language) || folder_.empty()) continue;
         auto path = existingFile(fs::path(folder_) / (language + ".lproj") / "Localizable.strings");
         if (!path) continue;
-        tableLanguage_ = language;
         // The file opens by its own bytes; messages show it as UTF-8.
         const std::string shown = repairUtf8(*path);
         std::error_code ec;
@@ -101,11 +99,6 @@ void Bundle::loadTable() {
         }
         return;
     }
-}
-
-const std::string& Bundle::tableLanguage() {
-    if (!tableLoaded_) loadTable();
-    return tableLanguage_;
 }
 
 std::string Bundle::localizedStringForKey(std::string_view key, std::string_view value,

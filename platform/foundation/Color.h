@@ -16,7 +16,6 @@ struct Color {
     static Color orangeColor() { return {1, 0.5, 0, 1}; }
     static Color brownColor() { return {0.6, 0.4, 0.2, 1}; }
     static Color darkTextColor() { return {0, 0, 0, 1}; }
-    static Color grayColor() { return {0.5, 0.5, 0.5, 1}; }
 
     friend bool operator==(const Color&, const Color&) = default;
 };

@@ -1,25 +1,21 @@
 #pragma once
 // The platform's 2012 look: navigation bars and their buttons, rounded-rectangle buttons, text
-// field borders, table headers, selection, the section index strip and the alert box.
+// field borders, table headers, selection and the section index strip.
 
 #include "platform/render/Paint.h"
 
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace platform::render {
 
 namespace look {
-constexpr double kBarHeight = 44;
-constexpr double kBarButtonHeight = 30;
 const Rgba kBarTop = Rgba::bytes(176, 189, 205);
 const Rgba kBarBottom = Rgba::bytes(109, 132, 162);
 const Rgba kBarLine = Rgba::bytes(45, 58, 78);
 const Rgba kSelectionTop = Rgba::bytes(5, 140, 245);
 const Rgba kSelectionBottom = Rgba::bytes(1, 93, 230);
 const Rgba kSeparator = Rgba::bytes(224, 224, 224);
-const Rgba kDetailGrey = Rgba::bytes(128, 128, 128);
 const Rgba kIndexGrey = Rgba::bytes(100, 108, 122);
 }  // namespace look
 
@@ -54,13 +50,5 @@ void drawSelection(cairo_t* cr, Box row, double alpha);
 void drawSectionIndexTitle(cairo_t* cr, FontSet& fonts, Box box, const std::string& title);
 // The thin separator under a plain table's row.
 void drawRowSeparator(cairo_t* cr, Box row);
-
-struct AlertText {
-    std::string title;
-    std::string message;
-    std::vector<std::string> buttons;  // the cancel button first
-};
-// The dimmed screen and the alert box over it, centred in screen.
-void drawAlert(cairo_t* cr, FontSet& fonts, Box screen, const AlertText& alert);
 
 }  // namespace platform::render

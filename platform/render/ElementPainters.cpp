@@ -1,7 +1,6 @@
 #include "platform/render/ElementPainters.h"
 
 #include "platform/render/Chrome.h"
-#include "platform/render/FontSet.h"
 #include "platform/render/Paint.h"
 #include "platform/render/PictureCache.h"
 

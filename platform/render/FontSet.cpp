@@ -13,10 +13,8 @@ FontSet::FontSet(const std::filesystem::path& fontsConfFile) {
     FcConfig* config = nullptr;
     if (!ec && std::filesystem::is_regular_file(fontsConf)) {
         config = FcConfigCreate();
-        if (FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(fontsConf.c_str()), FcFalse) &&
-            FcConfigBuildFonts(config)) {
-            loadedAliases_ = true;
-        } else {
+        if (!FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(fontsConf.c_str()), FcFalse) ||
+            !FcConfigBuildFonts(config)) {
             FcConfigDestroy(config);
             config = nullptr;
         }
@@ -49,12 +47,6 @@ PangoFontDescription* FontSet::describe(const std::string& name, double size) {
     PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family(font, name.c_str());
     pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
-    return font;
-}
-
-PangoFontDescription* FontSet::systemFont(double size, bool bold) {
-    PangoFontDescription* font = describe("Helvetica", size);
-    if (bold) pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
     return font;
 }
 

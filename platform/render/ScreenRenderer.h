@@ -40,7 +40,6 @@ public:
 
     FontSet& fonts() { return fonts_; }
     PictureCache& pictures() { return pictures_; }
-    ViewPainter& painter() { return painter_; }
     const std::filesystem::path& bundleFolder() const { return bundleFolder_; }
 
     // Text layout measures with these fonts, the same at every scale.

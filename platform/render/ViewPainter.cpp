@@ -23,7 +23,7 @@ void ViewPainter::setContainerPainter(std::string kind, ContainerPainter painter
 }
 
 void ViewPainter::paint(PaintContext& context, View& view) {
-    if (view.isHidden() || view.alpha() <= 0) return;
+    if (view.alpha() <= 0) return;
     cairo_t* cr = context.cr;
     cairo_save(cr);
     const Rect& frame = view.frame();

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 
 #include "platform/foundation/Utf8.h"
 #include "platform/services/MailComposeViewController.h"
 #include "platform/services/TweetComposeViewController.h"
-#include "platform/shell/Dump.h"
 #include "platform/shell/Session.h"
 #include "platform/shell/Shot.h"
 #include "platform/views/AlertView.h"
@@ -47,9 +47,8 @@ std::vector<std::string> words(const std::string& text) {
 
 [[noreturn]] void fail(const Command& command, const std::string& reason) { commandFailed(command, reason); }
 
-// The front-most visible button whose touch-up-inside action has that name.
+// The front-most button whose touch-up-inside action has that name.
 Button* findButton(View& view, const std::string& action) {
-    if (view.isHidden()) return nullptr;
     const auto& subviews = view.subviews();
     for (auto it = subviews.rbegin(); it != subviews.rend(); ++it)
         if (Button* found = findButton(**it, action)) return found;
@@ -58,10 +57,9 @@ Button* findButton(View& view, const std::string& action) {
     return nullptr;
 }
 
-// The front-most visible view of type T under `view`.
+// The front-most view of type T under `view`.
 template <class T>
 T* findFront(View& view) {
-    if (view.isHidden()) return nullptr;
     const auto& subviews = view.subviews();
     for (auto it = subviews.rbegin(); it != subviews.rend(); ++it)
         if (T* found = findFront<T>(**it)) return found;
@@ -106,8 +104,10 @@ void writeOutput(const Command& command, const std::string& target, const std::s
     if (!out) fail(command, "cannot write " + target);
 }
 
-std::map<std::string, CommandHandler>& handlers() {
-    static std::map<std::string, CommandHandler> table = {
+using CommandHandler = std::function<void(Session&, const Command&)>;
+
+const std::map<std::string, CommandHandler>& handlers() {
+    static const std::map<std::string, CommandHandler> table = {
         {"tap",
          [](Session& s, const Command& c) {
              expectArgs(c, 2, 2);
@@ -248,8 +248,6 @@ bool isForbiddenControl(char c) {
 void commandFailed(const Command& command, const std::string& reason) {
     failAtLine(command.line, quoted(command.text) + ": " + quoted(reason));
 }
-
-void registerCommand(const std::string& name, CommandHandler handler) { handlers()[name] = std::move(handler); }
 
 std::vector<Command> parseScript(const std::string& script) {
     std::vector<Command> commands;

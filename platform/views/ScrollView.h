@@ -14,7 +14,6 @@ public:
     void setContentOffset(Point offset);
     bool scrollBy(double dy) override;
     double maxOffsetY() const;
-    bool isDragging() const { return dragging_; }
 
     void touchesBegan(Point p) override;
     void touchesMoved(Point p) override;

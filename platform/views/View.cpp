@@ -77,7 +77,7 @@ Rect View::frameInWindow() const {
 }
 
 View* View::hitTest(Point inSuperview) {
-    if (hidden_ || alpha_ < 0.01 || !userInteractionEnabled_) return nullptr;
+    if (alpha_ < 0.01 || !userInteractionEnabled_) return nullptr;
     Point local = convertFromSuperview(inSuperview);
     if (!pointInside(local)) return nullptr;
     for (auto it = subviews_.rbegin(); it != subviews_.rend(); ++it)

@@ -45,11 +45,8 @@ public:
     Layer& layer() { return layer_; }
     const Layer& layer() const { return layer_; }
 
-    bool isHidden() const { return hidden_; }
-    void setHidden(bool hidden) { hidden_ = hidden; }
     double alpha() const { return alpha_; }
     void setAlpha(double alpha) { alpha_ = alpha; }
-    bool isUserInteractionEnabled() const { return userInteractionEnabled_; }
     void setUserInteractionEnabled(bool enabled) { userInteractionEnabled_ = enabled; }
 
     // An offset for animations (a push slides the screens); drawn and hit tested, not a frame.
@@ -97,7 +94,6 @@ private:
     Point translation_;
     std::optional<Color> backgroundColor_;
     Layer layer_;
-    bool hidden_ = false;
     double alpha_ = 1;
     bool userInteractionEnabled_ = true;
     View* superview_ = nullptr;

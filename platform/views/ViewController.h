@@ -50,9 +50,6 @@ public:
     int modalTransitionStyle() const { return modalTransitionStyle_; }
     void setModalTransitionStyle(int style) { modalTransitionStyle_ = style; }
 
-    virtual void didReceiveMemoryWarning() {}
-    virtual void viewDidUnload() {}
-
 private:
     friend class NavigationController;
 
