@@ -63,47 +63,9 @@ void drawPicture(PaintContext& c, const Image& image, Box target, double darken 
     cairo_restore(cr);
 }
 
-void paintImageView(PaintContext& c, View& view) {
-    auto& imageView = static_cast<ImageView&>(view);
-    paintPlainView(c, view);
-    if (const Image* picture = imageView.image().image.get()) drawPicture(c, *picture, box(imageView.imageRect()));
-}
-
-void paintLabel(PaintContext& c, View& view) {
-    auto& label = static_cast<Label&>(view);
-    paintPlainView(c, view);
-    TextStyle style = styleOf(label);
-    if (c.textHighlight > 0) style.colour = mix(style.colour, {1, 1, 1, 1}, c.textHighlight);
-    style.wrap = label.numberOfLines() != 1;
-    using E = TextStyle::Ellipsis;
-    switch (label.lineBreakMode()) {
-        case LineBreakModeHeadTruncation: style.ellipsis = E::Start; break;
-        case LineBreakModeMiddleTruncation: style.ellipsis = E::Middle; break;
-        case LineBreakModeClip: style.ellipsis = E::None; break;
-        default: style.ellipsis = E::End; break;
-    }
-    drawText(c.cr, c.fonts, label.text(), style, ownBox(view));
-}
-
-void paintTextView(PaintContext& c, View& view) {
-    auto& textView = static_cast<TextView&>(view);
-    paintPlainView(c, view);
-    TextStyle style = styleOf(textView);
-    style.wrap = true;
-    const Box own = ownBox(view);
-    const double inset = TextView::inset;
-    cairo_save(c.cr);
-    cairo_rectangle(c.cr, own.x, own.y, own.w, own.h);  // the scrolled text stays in the frame
-    cairo_clip(c.cr);
-    drawText(c.cr, c.fonts, textView.text(), style, {inset, inset, own.w - 2 * inset, own.h - 2 * inset}, Vertical::Top,
-             textView.contentOffset().y);
-    cairo_restore(c.cr);
-}
-
 void paintButtonLook(PaintContext& c, Button& button) {
-    View& view = button;
-    paintPlainView(c, view);
-    const Box own = ownBox(view);
+    paintPlainView(c, button);
+    const Box own = ownBox(button);
     TextStyle title = styleOf(button.titleFont(), button.titleColor(), TextAlignmentCenter);
     const Image* picture = button.backgroundImage() ? button.backgroundImage()->image.get() : nullptr;
     if (picture) {
@@ -115,9 +77,44 @@ void paintButtonLook(PaintContext& c, Button& button) {
     drawText(c.cr, c.fonts, button.title(), title, own);
 }
 
+}  // namespace
+
+void paintImageView(PaintContext& c, ImageView& imageView) {
+    paintPlainView(c, imageView);
+    if (const Image* picture = imageView.image().image.get()) drawPicture(c, *picture, box(imageView.imageRect()));
+}
+
+void paintLabel(PaintContext& c, Label& label) {
+    paintPlainView(c, label);
+    TextStyle style = styleOf(label);
+    if (c.textHighlight > 0) style.colour = mix(style.colour, {1, 1, 1, 1}, c.textHighlight);
+    style.wrap = label.numberOfLines() != 1;
+    using E = TextStyle::Ellipsis;
+    switch (label.lineBreakMode()) {
+        case LineBreakModeHeadTruncation: style.ellipsis = E::Start; break;
+        case LineBreakModeMiddleTruncation: style.ellipsis = E::Middle; break;
+        case LineBreakModeClip: style.ellipsis = E::None; break;
+        default: style.ellipsis = E::End; break;
+    }
+    drawText(c.cr, c.fonts, label.text(), style, ownBox(label));
+}
+
+void paintTextView(PaintContext& c, TextView& textView) {
+    paintPlainView(c, textView);
+    TextStyle style = styleOf(textView);
+    style.wrap = true;
+    const Box own = ownBox(textView);
+    const double inset = TextView::inset;
+    cairo_save(c.cr);
+    cairo_rectangle(c.cr, own.x, own.y, own.w, own.h);  // the scrolled text stays in the frame
+    cairo_clip(c.cr);
+    drawText(c.cr, c.fonts, textView.text(), style, {inset, inset, own.w - 2 * inset, own.h - 2 * inset}, Vertical::Top,
+             textView.contentOffset().y);
+    cairo_restore(c.cr);
+}
+
 // An inactive button shows dimmed.
-void paintButton(PaintContext& c, View& view) {
-    auto& button = static_cast<Button&>(view);
+void paintButton(PaintContext& c, Button& button) {
     if (button.isEnabled()) {
         paintButtonLook(c, button);
         return;
@@ -128,9 +125,8 @@ void paintButton(PaintContext& c, View& view) {
     cairo_paint_with_alpha(c.cr, kInactiveButtonAlpha);
 }
 
-void paintTextField(PaintContext& c, View& view) {
-    auto& field = static_cast<TextField&>(view);
-    const Box own = ownBox(view);
+void paintTextField(PaintContext& c, TextField& field) {
+    const Box own = ownBox(field);
     TextStyle style = styleOf(field);
     const std::optional<size_t> caret = field.isEditing() ? std::optional<size_t>(field.caret()) : std::nullopt;
     if (field.borderStyle() == TextBorderStyleRoundedRect) {
@@ -138,7 +134,7 @@ void paintTextField(PaintContext& c, View& view) {
                              rgba(field.backgroundColor().value_or(Color::whiteColor())), caret);
         return;
     }
-    paintPlainView(c, view);
+    paintPlainView(c, field);
     if (field.borderStyle() != TextBorderStyleNone) {
         setSource(c.cr, Rgba::bytes(120, 120, 128));
         cairo_set_line_width(c.cr, 1);
@@ -148,18 +144,15 @@ void paintTextField(PaintContext& c, View& view) {
     drawFieldText(c.cr, c.fonts, {own.x + 2, own.y, own.w - 4, own.h}, field.text(), field.placeholder(), style, caret);
 }
 
-void paintWebView(PaintContext& c, View& view) { fillBox(c.cr, ownBox(view), {1, 1, 1, 1}); }
+void paintWebView(PaintContext& c, WebView& webView) { fillBox(c.cr, ownBox(webView), {1, 1, 1, 1}); }
 
-void paintNavigationBar(PaintContext& c, View& view) {
-    auto& bar = static_cast<NavigationBar&>(view);
+void paintNavigationBar(PaintContext& c, NavigationBar& bar) {
     std::optional<BarButton> back, right;
     if (auto frame = bar.backButtonFrame()) back = BarButton{box(*frame), *bar.backTitle(), bar.backPressed()};
     if (auto frame = bar.rightButtonFrame())
         right = BarButton{box(*frame), bar.rightItem()->title(), bar.rightPressed()};
-    drawNavigationBar(c.cr, c.fonts, ownBox(view), bar.title(), back, right);
+    drawNavigationBar(c.cr, c.fonts, ownBox(bar), bar.title(), back, right);
 }
-
-}  // namespace
 
 void paintPlainView(PaintContext& c, View& view) {
     const Box own = ownBox(view);
@@ -182,17 +175,6 @@ void paintPlainView(PaintContext& c, View& view) {
         cairo_set_line_width(cr, layer.borderWidth);
         cairo_stroke(cr);
     }
-}
-
-void installElementPainters(ViewPainter& painter) {
-    painter.setKindPainter("ImageView", paintImageView);
-    painter.setKindPainter("Label", paintLabel);
-    painter.setKindPainter("TextView", paintTextView);
-    painter.setKindPainter("Button", paintButton);
-    painter.setKindPainter("TextField", paintTextField);
-    painter.setKindPainter("WebView", paintWebView);
-    painter.setKindPainter("NavigationBar", paintNavigationBar);
-    installTablePainters(painter);
 }
 
 }  // namespace platform::render

@@ -1,5 +1,8 @@
 #pragma once
-// The look of each element kind the guide uses.
+// The look of each element class, drawn in the element's own coordinates (its frame at (0, 0)).
+// ViewPainter chooses among them and paints the subviews.
+
+#include <functional>
 
 #include "platform/foundation/Color.h"
 #include "platform/foundation/Geometry.h"
@@ -12,9 +15,18 @@ namespace platform::render {
 // Background colour, rounded corners and border of any view.
 void paintPlainView(PaintContext& context, View& view);
 
-void installElementPainters(ViewPainter& painter);
-// Tables and their cells (TablePainters.cpp).
-void installTablePainters(ViewPainter& painter);
+void paintImageView(PaintContext& context, ImageView& imageView);
+void paintLabel(PaintContext& context, Label& label);
+void paintTextView(PaintContext& context, TextView& textView);
+void paintButton(PaintContext& context, Button& button);
+void paintTextField(PaintContext& context, TextField& field);
+void paintWebView(PaintContext& context, WebView& webView);
+void paintNavigationBar(PaintContext& context, NavigationBar& bar);
+
+// Tables and their cells (TablePainters.cpp): the look, with the subviews drawn by calling
+// paintContent where they belong.
+void paintTable(PaintContext& context, TableView& table, const std::function<void()>& paintContent);
+void paintCell(PaintContext& context, TableViewCell& cell, const std::function<void()>& paintContent);
 
 inline Rgba rgba(const Color& c) { return {c.red, c.green, c.blue, c.alpha}; }
 inline Box box(const Rect& r) { return {r.x, r.y, r.width, r.height}; }

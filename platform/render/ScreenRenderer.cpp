@@ -10,6 +10,7 @@
 #include "platform/render/FontLibraryLeaks.h"
 #include "platform/render/Paint.h"
 #include "platform/render/PngFile.h"
+#include "platform/render/ViewPainter.h"
 #include "platform/views/TextMetrics.h"
 #include "platform/views/View.h"
 
@@ -38,7 +39,7 @@ void ScreenRenderer::renderInto(cairo_surface_t* target, View& window, double sc
     cairo_scale(cr, scale, scale);
     pictures_.beginFrame();
     PaintContext context{cr, fonts_, pictures_};
-    painter_.paint(context, window);
+    ViewPainter(context).paint(window);
     cairo_destroy(cr);
     cairo_surface_flush(target);
 }

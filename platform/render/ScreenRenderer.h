@@ -8,7 +8,6 @@
 
 #include "platform/render/FontSet.h"
 #include "platform/render/PictureCache.h"
-#include "platform/render/ViewPainter.h"
 
 typedef struct _cairo_surface cairo_surface_t;
 typedef struct _cairo cairo_t;
@@ -50,7 +49,6 @@ private:
     std::filesystem::path bundleFolder_;
     FontSet fonts_;
     PictureCache pictures_;
-    ViewPainter painter_;
     cairo_surface_t* scratch_;  // what measuring_ draws on: nothing is drawn
     cairo_t* measuring_;
 };

@@ -11,16 +11,14 @@
 #include "platform/views/TableView.h"
 
 namespace platform::render {
-namespace {
 
-void paintTable(PaintContext& c, View& view, const std::function<void()>& paintContent) {
-    auto& table = static_cast<TableView&>(view);
+void paintTable(PaintContext& c, TableView& table, const std::function<void()>& paintContent) {
     table.layoutIfNeeded();
     const TableLayout& layout = table.layout();
     cairo_t* cr = c.cr;
-    const Box own = ownBox(view);
+    const Box own = ownBox(table);
     const double offset = table.contentOffset().y;
-    paintPlainView(c, view);
+    paintPlainView(c, table);
     cairo_save(cr);
     cairo_rectangle(cr, own.x, own.y, own.w, own.h);  // a table clips what it scrolls
     cairo_clip(cr);
@@ -56,10 +54,9 @@ void paintTable(PaintContext& c, View& view, const std::function<void()>& paintC
     cairo_restore(cr);
 }
 
-void paintCell(PaintContext& c, View& view, const std::function<void()>& paintContent) {
-    auto& cell = static_cast<TableViewCell&>(view);
-    paintPlainView(c, view);
-    const Box own = ownBox(view);
+void paintCell(PaintContext& c, TableViewCell& cell, const std::function<void()>& paintContent) {
+    paintPlainView(c, cell);
+    const Box own = ownBox(cell);
     const double selection = std::clamp(cell.selectionAlpha(), 0.0, 1.0);
     drawRowSeparator(c.cr, own);
     drawSelection(c.cr, own, selection);
@@ -67,13 +64,6 @@ void paintCell(PaintContext& c, View& view, const std::function<void()>& paintCo
     c.textHighlight = selection;
     paintContent();
     c.textHighlight = before;
-}
-
-}  // namespace
-
-void installTablePainters(ViewPainter& painter) {
-    painter.setContainerPainter("TableView", paintTable);
-    painter.setContainerPainter("TableViewCell", paintCell);
 }
 
 }  // namespace platform::render

@@ -11,7 +11,8 @@ enum ContentMode { ContentModeScaleToFill = 0, ContentModeScaleAspectFit = 1, Co
 class ImageView : public View {
 public:
     ImageView() { setUserInteractionEnabled(false); }
-    std::string_view kind() const override { return "ImageView"; }
+    void accept(ViewVisitor& visitor) override { visitor.visit(*this); }
+    void accept(ConstViewVisitor& visitor) const override { visitor.visit(*this); }
 
     const ImageRef& image() const { return image_; }
     void setImage(ImageRef image) { image_ = std::move(image); }

@@ -21,7 +21,8 @@ enum LineBreakMode {
 class Label : public View, public TextAttributes {
 public:
     Label() : TextAttributes(Font{"Helvetica", 17}) { setUserInteractionEnabled(false); }
-    std::string_view kind() const override { return "Label"; }
+    void accept(ViewVisitor& visitor) override { visitor.visit(*this); }
+    void accept(ConstViewVisitor& visitor) const override { visitor.visit(*this); }
 
     int lineBreakMode() const { return lineBreakMode_; }
     void setLineBreakMode(int mode) { lineBreakMode_ = mode; }

@@ -19,7 +19,8 @@ enum BarStyle { BarStyleDefault = 0, BarStyleBlack = 1 };
 class NavigationBar : public View {
 public:
     NavigationBar() = default;
-    std::string_view kind() const override { return "NavigationBar"; }
+    void accept(ViewVisitor& visitor) override { visitor.visit(*this); }
+    void accept(ConstViewVisitor& visitor) const override { visitor.visit(*this); }
 
     int barStyle() const { return barStyle_; }
     void setBarStyle(int style) { barStyle_ = style; }

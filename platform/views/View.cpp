@@ -4,6 +4,21 @@
 
 namespace platform {
 
+namespace {
+
+// The name of the visited view's element class.
+class KindName final : public ConstViewVisitor {
+public:
+    std::string_view name;
+
+private:
+#define PLATFORM_VIEW_ELEMENT(Class) \
+    void visit(const Class&) override { name = #Class; }
+#include "platform/views/ViewElements.def"
+};
+
+}  // namespace
+
 View::View() = default;
 View::View(Rect frame) : frame_(frame) {}
 
@@ -13,6 +28,12 @@ View::~View() {
     for (View* child : subviews_) child->superview_ = nullptr;
     subviews_.clear();
     owned_.clear();
+}
+
+std::string_view View::kind() const {
+    KindName kind;
+    accept(kind);
+    return kind.name;
 }
 
 View* View::addSubview(std::unique_ptr<View> view) {

@@ -7,6 +7,7 @@
 
 #include "platform/foundation/Color.h"
 #include "platform/foundation/Geometry.h"
+#include "platform/views/ViewVisitor.h"
 
 namespace platform {
 
@@ -31,8 +32,12 @@ public:
     View(const View&) = delete;
     View& operator=(const View&) = delete;
 
-    // The element kind of the dump ("View", "Label", …) and the class a screen reports.
-    virtual std::string_view kind() const { return "View"; }
+    // Calls the visitor's visit for the view's element class; each element class overrides both.
+    virtual void accept(ViewVisitor& visitor) { visitor.visit(*this); }
+    virtual void accept(ConstViewVisitor& visitor) const { visitor.visit(*this); }
+    // The name of the view's element class, as the dump gives its kind ("View", "Label", …).
+    std::string_view kind() const;
+    // The class a screen's view reports.
     virtual std::string_view className() const { return "View"; }
 
     const Rect& frame() const { return frame_; }

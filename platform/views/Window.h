@@ -11,7 +11,8 @@ class Window : public View {
 public:
     explicit Window(Rect frame) : View(frame) {}
     ~Window() override;
-    std::string_view kind() const override { return "Window"; }
+    void accept(ViewVisitor& visitor) override { visitor.visit(*this); }
+    void accept(ConstViewVisitor& visitor) const override { visitor.visit(*this); }
 
     void makeKeyAndVisible();
     // Alerts stay in front of the screens presented after them.
