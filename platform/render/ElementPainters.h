@@ -12,7 +12,7 @@
 
 namespace platform::render {
 
-// Background colour, rounded corners and border of any view.
+// Background color, rounded corners and border of any view.
 void paintPlainView(PaintContext& context, View& view);
 
 void paintImageView(PaintContext& context, ImageView& imageView);
@@ -28,11 +28,10 @@ void paintNavigationBar(PaintContext& context, NavigationBar& bar);
 void paintTable(PaintContext& context, TableView& table, const std::function<void()>& paintContent);
 void paintCell(PaintContext& context, TableViewCell& cell, const std::function<void()>& paintContent);
 
-inline Rgba rgba(const Color& c) { return {c.red, c.green, c.blue, c.alpha}; }
-inline Box box(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
-inline Box ownBox(const View& v) { return {0, 0, v.frame().width, v.frame().height}; }
-inline Rgba mix(Rgba a, Rgba b, double f) {
-    return {a.r + (b.r - a.r) * f, a.g + (b.g - a.g) * f, a.b + (b.b - a.b) * f, a.a + (b.a - a.a) * f};
+inline Rect ownRect(const View& v) { return {0, 0, v.frame().width, v.frame().height}; }
+inline Color mix(Color a, Color b, double f) {
+    return {a.red + (b.red - a.red) * f, a.green + (b.green - a.green) * f, a.blue + (b.blue - a.blue) * f,
+            a.alpha + (b.alpha - a.alpha) * f};
 }
 
 }  // namespace platform::render
