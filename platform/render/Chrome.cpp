@@ -29,8 +29,8 @@ TextStyle barButtonStyle() {
     return s;
 }
 
-constexpr double kArrow = 11;    // depth of the back button's point
-constexpr double kPadding = 10;  // text inset inside a bar button
+constexpr double backArrowDepth = 11;    // depth of the back button's point
+constexpr double barButtonPadding = 10;  // text inset inside a bar button
 
 void barButtonFill(cairo_t* cr, Rect b, bool pressed) {
     const Color top = pressed ? Color::bytes(88, 108, 140) : Color::bytes(140, 160, 188);
@@ -46,10 +46,10 @@ void backButtonPath(cairo_t* cr, Rect b) {
     const double r = 4, mid = b.y + b.height / 2;
     cairo_new_path(cr);
     cairo_move_to(cr, b.x, mid);
-    cairo_line_to(cr, b.x + kArrow, b.y + 0.5);
+    cairo_line_to(cr, b.x + backArrowDepth, b.y + 0.5);
     cairo_arc(cr, b.maxX() - r, b.y + r, r - 0.5, -M_PI / 2, 0);
     cairo_arc(cr, b.maxX() - r, b.maxY() - r, r - 0.5, 0, M_PI / 2);
-    cairo_line_to(cr, b.x + kArrow, b.maxY() - 0.5);
+    cairo_line_to(cr, b.x + backArrowDepth, b.maxY() - 0.5);
     cairo_close_path(cr);
 }
 
@@ -60,18 +60,18 @@ void drawNavigationBar(cairo_t* cr, FontSet& fonts, Rect box, const std::optiona
     cairo_save(cr);
     cairo_translate(cr, box.x, box.y);
     cairo_rectangle(cr, 0, 0, box.width, box.height);
-    setVerticalGradient(cr, 0, box.height, look::kBarTop, look::kBarBottom);
+    setVerticalGradient(cr, 0, box.height, look::barTop, look::barBottom);
     cairo_fill(cr);
     fillRect(cr, {0, 0, box.width, 1}, Color::bytes(205, 214, 225));
-    fillRect(cr, {0, box.height - 1, box.width, 1}, look::kBarLine);
+    fillRect(cr, {0, box.height - 1, box.width, 1}, look::barLine);
 
     const TextStyle button = barButtonStyle();
     double left = 0, rightEdge = box.width;
     if (back) {
         backButtonPath(cr, back->frame);
         barButtonFill(cr, back->frame, back->pressed);
-        const Rect text{back->frame.x + kArrow, back->frame.y, back->frame.width - kArrow - kPadding / 2,
-                        back->frame.height};
+        const Rect text{back->frame.x + backArrowDepth, back->frame.y,
+                        back->frame.width - backArrowDepth - barButtonPadding / 2, back->frame.height};
         drawText(cr, fonts, back->title, button, text);
         left = back->frame.maxX();
     }
@@ -97,7 +97,7 @@ void drawRoundedRectButton(cairo_t* cr, FontSet& fonts, Rect box, const std::str
     const Rect inner{box.x + 0.5, box.y + 0.5, box.width - 1, box.height - 1};
     roundedRectPath(cr, inner, 9);
     if (highlighted)
-        setVerticalGradient(cr, box.y, box.maxY(), look::kSelectionTop, look::kSelectionBottom);
+        setVerticalGradient(cr, box.y, box.maxY(), look::selectionTop, look::selectionBottom);
     else
         setSource(cr, {1, 1, 1, 1});
     cairo_fill_preserve(cr);
@@ -149,7 +149,7 @@ void drawSectionHeader(cairo_t* cr, FontSet& fonts, Rect box, const std::string&
 void drawSelection(cairo_t* cr, Rect row, double alpha) {
     if (alpha <= 0) return;
     cairo_rectangle(cr, row.x, row.y, row.width, row.height);
-    Color top = look::kSelectionTop, bottom = look::kSelectionBottom;
+    Color top = look::selectionTop, bottom = look::selectionBottom;
     top.alpha = bottom.alpha = alpha;
     setVerticalGradient(cr, row.y, row.maxY(), top, bottom);
     cairo_fill(cr);
@@ -159,11 +159,11 @@ void drawSectionIndexTitle(cairo_t* cr, FontSet& fonts, Rect box, const std::str
     TextStyle s;
     s.size = 12;
     s.bold = true;
-    s.color = look::kIndexGrey;
+    s.color = look::indexGrey;
     s.align = Align::Center;
     drawText(cr, fonts, title, s, box);
 }
 
-void drawRowSeparator(cairo_t* cr, Rect row) { fillRect(cr, {row.x, row.maxY() - 1, row.width, 1}, look::kSeparator); }
+void drawRowSeparator(cairo_t* cr, Rect row) { fillRect(cr, {row.x, row.maxY() - 1, row.width, 1}, look::separator); }
 
 }  // namespace platform::render

@@ -10,13 +10,13 @@
 namespace platform::render {
 
 namespace look {
-const Color kBarTop = Color::bytes(176, 189, 205);
-const Color kBarBottom = Color::bytes(109, 132, 162);
-const Color kBarLine = Color::bytes(45, 58, 78);
-const Color kSelectionTop = Color::bytes(5, 140, 245);
-const Color kSelectionBottom = Color::bytes(1, 93, 230);
-const Color kSeparator = Color::bytes(224, 224, 224);
-const Color kIndexGrey = Color::bytes(100, 108, 122);
+constexpr Color barTop = Color::bytes(176, 189, 205);
+constexpr Color barBottom = Color::bytes(109, 132, 162);
+constexpr Color barLine = Color::bytes(45, 58, 78);
+constexpr Color selectionTop = Color::bytes(5, 140, 245);
+constexpr Color selectionBottom = Color::bytes(1, 93, 230);
+constexpr Color separator = Color::bytes(224, 224, 224);
+constexpr Color indexGrey = Color::bytes(100, 108, 122);
 }  // namespace look
 
 // A button of a navigation bar, at its frame in the bar's coordinates.

@@ -21,8 +21,8 @@ namespace platform::render {
 namespace {
 
 // Larger pictures are not drawn: a frame of that size is no frame of this screen.
-constexpr int kMaxPictureSide = 8192;
-constexpr double kInactiveButtonAlpha = 0.45;
+constexpr int maxDrawnPictureSide = 8192;
+constexpr double inactiveButtonAlpha = 0.45;
 
 TextStyle styleOf(const Font& font, const Color& color, int alignment) {
     TextStyle s;
@@ -48,7 +48,7 @@ void drawPicture(PaintContext& c, const Image& image, Rect target, double darken
     cairo_user_to_device(cr, &x1, &y1);
     const double left = std::round(std::min(x0, x1)), top = std::round(std::min(y0, y1));
     const int width = int(std::round(std::abs(x1 - x0))), height = int(std::round(std::abs(y1 - y0)));
-    if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide) return;
+    if (width <= 0 || height <= 0 || width > maxDrawnPictureSide || height > maxDrawnPictureSide) return;
     cairo_surface_t* sized = c.pictures.resized(image, width, height);
     if (!sized) return;
     cairo_save(cr);
@@ -122,7 +122,7 @@ void paintButton(PaintContext& c, Button& button) {
     cairo_push_group(c.cr);
     paintButtonLook(c, button);
     cairo_pop_group_to_source(c.cr);
-    cairo_paint_with_alpha(c.cr, kInactiveButtonAlpha);
+    cairo_paint_with_alpha(c.cr, inactiveButtonAlpha);
 }
 
 void paintTextField(PaintContext& c, TextField& field) {

@@ -16,7 +16,7 @@ namespace {
 using LayoutPtr = std::unique_ptr<PangoLayout, decltype(&g_object_unref)>;
 
 constexpr std::string_view zeroWidthSpace = "\xE2\x80\x8B";
-const Color caretColor = Color::bytes(66, 107, 242);
+constexpr Color caretColor = Color::bytes(66, 107, 242);
 constexpr double caretWidth = 2;
 
 // Pango lays an empty line of a scaled layout out shorter than a line of its font (its height

@@ -13,7 +13,7 @@ namespace platform {
 
 namespace {
 
-const char* const untitled = "Nouveau message";
+constexpr const char* untitled = "Nouveau message";
 
 Label* addFieldLabel(View& sheet, const std::string& text, Color color, Rect frame) {
     auto label = std::make_unique<Label>();

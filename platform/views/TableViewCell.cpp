@@ -7,7 +7,7 @@
 namespace platform {
 
 namespace {
-const Color subtitleDetailColor{0.5, 0.5, 0.5, 1};
+constexpr Color subtitleDetailColor{0.5, 0.5, 0.5, 1};
 }
 
 TableViewCell::TableViewCell(int style, std::string reuseIdentifier)

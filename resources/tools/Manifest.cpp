@@ -26,14 +26,14 @@ std::vector<std::string> splitColumns(const std::string& line) {
 }
 
 bool parseKind(const std::string& s, PictureKind& kind) {
-    static const std::pair<const char*, PictureKind> kinds[] = {{"background", PictureKind::Background},
-                                                                {"button", PictureKind::Button},
-                                                                {"recipe", PictureKind::Recipe},
-                                                                {"creature", PictureKind::Creature},
-                                                                {"drop", PictureKind::Drop},
-                                                                {"enchantment", PictureKind::Enchantment},
-                                                                {"potion", PictureKind::Potion},
-                                                                {"header", PictureKind::Header}};
+    static constexpr std::pair<const char*, PictureKind> kinds[] = {{"background", PictureKind::Background},
+                                                                    {"button", PictureKind::Button},
+                                                                    {"recipe", PictureKind::Recipe},
+                                                                    {"creature", PictureKind::Creature},
+                                                                    {"drop", PictureKind::Drop},
+                                                                    {"enchantment", PictureKind::Enchantment},
+                                                                    {"potion", PictureKind::Potion},
+                                                                    {"header", PictureKind::Header}};
     for (const auto& [name, k] : kinds)
         if (s == name) {
             kind = k;
