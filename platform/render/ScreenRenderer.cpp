@@ -11,6 +11,7 @@
 #include "platform/render/Paint.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/ViewPainter.h"
+#include "platform/views/Screen.h"
 #include "platform/views/TextMetrics.h"
 #include "platform/views/View.h"
 
@@ -45,8 +46,9 @@ void ScreenRenderer::renderInto(cairo_surface_t* target, View& window, double sc
 }
 
 bool ScreenRenderer::writePng(View& window, double scale, const std::filesystem::path& file) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, int(std::lround(screenWidth * scale)),
-                                                          int(std::lround(screenHeight * scale)));
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, int(std::lround(Screen::size.width * scale)),
+                                   int(std::lround(Screen::size.height * scale)));
     renderInto(surface, window, scale);
     const bool written = writeRgbPng(surface, file);
     cairo_surface_destroy(surface);

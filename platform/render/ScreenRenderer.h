@@ -21,9 +21,6 @@ namespace platform::render {
 
 class ScreenRenderer {
 public:
-    static constexpr double screenWidth = 320;
-    static constexpr double screenHeight = 480;
-
     explicit ScreenRenderer(const std::filesystem::path& bundleFolder);
     ~ScreenRenderer();
     ScreenRenderer(const ScreenRenderer&) = delete;
@@ -32,7 +29,7 @@ public:
     // The live run's renderer, made on first use with the main bundle's folder.
     static ScreenRenderer& forThisRun();
 
-    // Paints the screen into an image surface of (320 x 480) * scale pixels.
+    // Paints the screen into an image surface of the screen's size times scale, in pixels.
     void renderInto(cairo_surface_t* target, View& window, double scale);
     // Writes the screen as PNG; false when the file cannot be written.
     bool writePng(View& window, double scale, const std::filesystem::path& file);

@@ -12,6 +12,7 @@
 #include "platform/shell/ScreenPlacement.h"
 #include "platform/shell/Session.h"
 #include "platform/views/AnimationClock.h"
+#include "platform/views/Screen.h"
 #include "platform/views/TextField.h"
 #include "platform/views/Window.h"
 
@@ -92,8 +93,7 @@ DesktopWindow::DesktopWindow(Session& session)
 }
 
 SDL_Point DesktopWindow::screenPixels(double scale) {
-    const Rect screen = Screen::mainScreenBounds();
-    return {int(std::lround(screen.width * scale)), int(std::lround(screen.height * scale))};
+    return {int(std::lround(Screen::size.width * scale)), int(std::lround(Screen::size.height * scale))};
 }
 
 // The screen is drawn at the size it is shown at, so that text stays sharp.

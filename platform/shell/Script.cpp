@@ -17,6 +17,7 @@
 #include "platform/views/AnimationClock.h"
 #include "platform/views/Button.h"
 #include "platform/views/NavigationController.h"
+#include "platform/views/Screen.h"
 #include "platform/views/TableView.h"
 #include "platform/views/Window.h"
 
@@ -111,8 +112,9 @@ const std::map<std::string, CommandHandler>& handlers() {
         {"tap",
          [](Session& s, const Command& c) {
              expectArgs(c, 2, 2);
-             double x = numberArg(c, 0, 0, 320), y = numberArg(c, 1, 0, 480);
-             if (x >= 320 || y >= 480) fail(c, "the point lies outside the window");
+             const Size screen = Screen::size;
+             double x = numberArg(c, 0, 0, screen.width), y = numberArg(c, 1, 0, screen.height);
+             if (x >= screen.width || y >= screen.height) fail(c, "the point lies outside the window");
              s.tap(x, y);
          }},
         {"press",

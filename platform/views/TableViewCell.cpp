@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "platform/views/AnimationClock.h"
+#include "platform/views/Screen.h"
+#include "platform/views/TableLayout.h"
 
 namespace platform {
 
@@ -22,7 +24,7 @@ TableViewCell::TableViewCell(int style, std::string reuseIdentifier)
     detailTextLabel_->setFont(Font::systemFontOfSize(detailFontSize));
     detailTextLabel_->setBackgroundColor(Color::clearColor());
     if (style_ == TableViewCellStyleSubtitle) detailTextLabel_->setTextColor(subtitleDetailColor);
-    setFrame({0, 0, 320, 44});
+    setFrame({0, 0, Screen::size.width, TableLayout::rowHeight});
 }
 
 TableViewCell::~TableViewCell() { cancelFade(); }

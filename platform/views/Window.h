@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/views/Screen.h"
 #include "platform/views/View.h"
 
 namespace platform {
@@ -22,11 +23,6 @@ public:
 
 private:
     ViewController* rootViewController_ = nullptr;
-};
-
-// The phone's screen: 320 x 480 points, no status bar.
-struct Screen {
-    static Rect mainScreenBounds() { return {0, 0, 320, 480}; }
 };
 
 }  // namespace platform
