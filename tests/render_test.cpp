@@ -6,8 +6,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -15,6 +13,7 @@
 
 #include "GuideHarness.h"
 #include "TestRun.h"
+#include "platform/foundation/FileContents.h"
 #include "platform/render/FontSet.h"
 #include "platform/render/Paint.h"
 #include "platform/render/ScreenRenderer.h"
@@ -309,8 +308,7 @@ TEST(Render, ABundleNamedByARelativePathDrawsAsByItsFullPath) {
         const fs::path file = pictureFolder() / ("bundle-" + std::to_string(i) + ".png");
         auto guide = testing_support::launchGuide("fr", folders[i].string());
         guide->run("shot " + file.string());
-        std::ifstream in(file, std::ios::binary);
-        shots[i].assign(std::istreambuf_iterator<char>(in), {});
+        shots[i] = platform::readWholeFile(file).bytes;
     }
     EXPECT_FALSE(shots[0].empty());
     EXPECT_TRUE(shots[0] == shots[1]) << "the relative bundle drew otherwise";

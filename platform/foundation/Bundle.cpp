@@ -1,11 +1,8 @@
 #include "platform/foundation/Bundle.h"
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "platform/foundation/FileContents.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Run.h"
 #include "platform/foundation/UserDefaults.h"
@@ -78,21 +75,17 @@ void Bundle::loadTable() {
         if (!path) continue;
         // The file opens by its own bytes; messages show it as UTF-8.
         const std::string shown = repairUtf8(*path);
-        std::error_code ec;
-        auto size = fs::file_size(*path, ec);
-        if (ec || size > maxStringsFileSize) {
+        const FileContents text = readWholeFile(*path, maxStringsFileSize);
+        if (text.failure == FileContents::Failure::TooLarge) {
             log(shown + ": the strings file is too large or unreadable; texts show their keys");
             return;
         }
-        std::ifstream in(*path, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        if (!in) {
+        if (!text.read()) {
             log(shown + ": the strings file cannot be read; texts show their keys");
             return;
         }
         try {
-            table_ = parseStringsFile(text.str(), shown);
+            table_ = parseStringsFile(text.bytes, shown);
         } catch (const StringsFileError& error) {
             log(std::string(error.what()) + "; texts show their keys");
             table_.clear();

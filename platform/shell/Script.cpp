@@ -8,6 +8,7 @@
 #include <iostream>
 #include <map>
 
+#include "platform/foundation/TextPieces.h"
 #include "platform/foundation/Utf8.h"
 #include "platform/services/MailComposeViewController.h"
 #include "platform/services/TweetComposeViewController.h"
@@ -24,25 +25,11 @@
 namespace platform::shell {
 namespace {
 
-std::string trim(const std::string& text) {
-    auto begin = text.find_first_not_of(" \t\r");
-    if (begin == std::string::npos) return {};
-    auto end = text.find_last_not_of(" \t\r");
-    return text.substr(begin, end - begin + 1);
-}
-
-std::vector<std::string> words(const std::string& text) {
+// The words of the text, between spaces and tabs.
+std::vector<std::string> words(std::string_view text) {
     std::vector<std::string> list;
-    std::string word;
-    for (char c : text) {
-        if (c == ' ' || c == '\t') {
-            if (!word.empty()) list.push_back(word);
-            word.clear();
-        } else {
-            word.push_back(c);
-        }
-    }
-    if (!word.empty()) list.push_back(word);
+    for (std::string_view word : split(text, " \t"))
+        if (!word.empty()) list.emplace_back(word);
     return list;
 }
 
@@ -185,7 +172,7 @@ const std::map<std::string, CommandHandler>& handlers() {
              auto* composer = dynamic_cast<MailComposeViewController*>(s.modalController());
              if (!composer) fail(c, "no mail composer is presented");
              // The error is the rest of the command as written.
-             std::string description = trim(c.rest.substr(c.args[0].size()));
+             std::string description(trim(std::string_view(c.rest).substr(c.args[0].size())));
              std::optional<Error> error;
              if (!description.empty()) error = Error{description};
              composer->endComposition(results.at(c.args[0]), error);
@@ -256,7 +243,7 @@ std::vector<Command> parseScript(const std::string& script) {
     int line = 1;
     std::string current;
     auto flush = [&] {
-        std::string text = trim(current);
+        std::string text(trim(current));
         current.clear();
         if (text.empty() || text[0] == '#') return;
         Command command;
@@ -265,7 +252,7 @@ std::vector<Command> parseScript(const std::string& script) {
         auto list = words(text);
         command.name = list.front();
         command.args.assign(list.begin() + 1, list.end());
-        command.rest = trim(text.substr(command.name.size()));
+        command.rest = trim(std::string_view(text).substr(command.name.size()));
         commands.push_back(std::move(command));
     };
     for (char c : script) {
