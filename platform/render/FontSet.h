@@ -14,7 +14,7 @@ namespace platform::render {
 
 class FontSet {
 public:
-    // Reads fontsConf (aliases of the guide's font names) over the system's configuration. A
+    // Reads fontsConf (aliases of the program's font names) over the system's configuration. A
     // missing or unreadable file leaves the system's configuration alone.
     explicit FontSet(const std::filesystem::path& fontsConf);
     ~FontSet();

@@ -1,6 +1,7 @@
 #pragma once
-// Draws a window's view tree: fonts through the bundle's fontconfig file, pictures decoded once
-// per run, a size in points drawn as that many pixels at scale 1. Each run has its own renderer.
+// Draws a window's view tree: fonts through the bundle's fontconfig file, pictures through the
+// run's picture cache, a size in points drawn as that many pixels at scale 1. Each run has its own
+// renderer.
 
 #include <filesystem>
 #include <memory>
@@ -50,7 +51,7 @@ private:
     cairo_t* measuring_;
 };
 
-// Makes the live run's text layout (text view heights, bar button widths) measure with its
+// Makes the live run's text layout (text view and alert heights, bar button widths) measure with its
 // renderer's fonts.
 void installTextMetrics();
 
