@@ -18,8 +18,7 @@
 namespace platform::render {
 
 ScreenRenderer::ScreenRenderer(const std::filesystem::path& bundleFolder)
-    : bundleFolder_(bundleFolder),
-      fonts_(bundleFolder / "fonts.conf"),
+    : fonts_(bundleFolder / "fonts.conf"),
       scratch_(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1)),
       measuring_(cairo_create(scratch_)) {}
 

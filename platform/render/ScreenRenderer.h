@@ -37,14 +37,12 @@ public:
 
     FontSet& fonts() { return fonts_; }
     PictureCache& pictures() { return pictures_; }
-    const std::filesystem::path& bundleFolder() const { return bundleFolder_; }
 
     // Text layout measures with these fonts, the same at every scale.
     double heightOf(const std::string& text, const Font& font, double width);
     double widthOf(const std::string& text, const Font& font);
 
 private:
-    std::filesystem::path bundleFolder_;
     FontSet fonts_;
     PictureCache pictures_;
     cairo_surface_t* scratch_;  // what measuring_ draws on: nothing is drawn
