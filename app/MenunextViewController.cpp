@@ -4,7 +4,7 @@
 #include "ui/Shared.h"
 
 namespace {
-const char* const menuBackground = "8D27A294-BE43-4C0A-BD97-3B85D188C7D2.png";
+constexpr const char* menuBackground = "8D27A294-BE43-4C0A-BD97-3B85D188C7D2.png";
 }
 
 MenunextViewController::MenunextViewController() {

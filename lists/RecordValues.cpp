@@ -3,6 +3,8 @@
 #include <charconv>
 #include <vector>
 
+#include "platform/foundation/TextPieces.h"
+
 namespace lists {
 
 namespace {
@@ -13,16 +15,6 @@ std::string_view numberStart(std::string_view text) {
     text.remove_prefix(i);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     return text;
-}
-
-std::vector<std::string_view> split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    for (;;) {
-        size_t at = text.find(separator);
-        parts.push_back(text.substr(0, at));
-        if (at == std::string_view::npos) return parts;
-        text.remove_prefix(at + 1);
-    }
 }
 
 }  // namespace
@@ -42,7 +34,7 @@ long integerValue(std::string_view text) {
 }
 
 std::optional<platform::Color> colorFromString(std::string_view text) {
-    std::vector<std::string_view> parts = split(text, ',');
+    std::vector<std::string_view> parts = platform::split(text, ",");
     if (parts.size() < 4) return std::nullopt;
     return platform::Color::colorWithRedGreenBlueAlpha(floatValue(parts[0]), floatValue(parts[1]), floatValue(parts[2]),
                                                        floatValue(parts[3]));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +10,7 @@
 
 #include "GuideHarness.h"
 #include "mobs/CreaturePages.h"
+#include "platform/foundation/FileContents.h"
 
 namespace testing_support {
 
@@ -41,10 +41,7 @@ inline std::string bestiaryBundle() {
         for (const CreaturePage& page : creaturePages())
             table += "\"" + page.barTitle + "\" = \"Barre " + page.barTitle + "\";\n";
         writeFileAtomically(dir / "fr.lproj" / "Localizable.strings", table);
-        writeFileAtomically(dir / "clic.wav", [] {
-            std::ifstream in(fs::path(fixtureBundle()) / "clic.wav", std::ios::binary);
-            return std::string(std::istreambuf_iterator<char>(in), {});
-        }());
+        writeFileAtomically(dir / "clic.wav", platform::readWholeFile(fs::path(fixtureBundle()) / "clic.wav").bytes);
         return dir.string();
     }();
     return folder;

@@ -9,12 +9,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "GuideHarness.h"
+#include "platform/foundation/FileContents.h"
 
 extern char** environ;
 
@@ -77,14 +76,8 @@ inline ProgramRun runGuideProgram(std::vector<std::string> arguments, const std:
     int status = 0;
     ::waitpid(pid, &status, 0);
     if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
-    const auto readAll = [](const fs::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    };
-    run.out = readAll(outFile);
-    run.err = readAll(errFile);
+    run.out = platform::readWholeFile(outFile).bytes;
+    run.err = platform::readWholeFile(errFile).bytes;
     fs::remove(outFile);
     fs::remove(errFile);
     return run;

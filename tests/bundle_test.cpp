@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include <unistd.h>
@@ -14,6 +13,7 @@
 #include "GuideHarness.h"
 #include "Manifest.h"
 #include "TestRun.h"
+#include "platform/foundation/FileContents.h"
 #include "platform/foundation/Image.h"
 #include "platform/foundation/StringsFile.h"
 #include "platform/services/SystemSound.h"
@@ -21,13 +21,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST(Bundle, HoldsExactlyTheManifestPicturesAtTheirSizes) {
     const auto pictures = bundle_tool::readManifest(CUBORA_MANIFEST);
@@ -51,10 +44,10 @@ TEST(Bundle, HoldsExactlyTheManifestPicturesAtTheirSizes) {
 TEST(Bundle, StringsTablesParseAndTheClickIsAWave) {
     for (const char* language : {"en", "fr"}) {
         const fs::path table = fs::path(CUBORA_BUNDLE_DIR) / (std::string(language) + ".lproj") / "Localizable.strings";
-        EXPECT_NO_THROW(platform::parseStringsFile(readAll(table), table.string())) << table;
+        EXPECT_NO_THROW(platform::parseStringsFile(platform::readWholeFile(table).bytes, table.string())) << table;
     }
-    const auto english =
-        platform::parseStringsFile(readAll(fs::path(CUBORA_BUNDLE_DIR) / "en.lproj" / "Localizable.strings"), "en");
+    const auto english = platform::parseStringsFile(
+        platform::readWholeFile(fs::path(CUBORA_BUNDLE_DIR) / "en.lproj" / "Localizable.strings").bytes, "en");
     EXPECT_EQ(english.at("Suivant"), "Next");
     EXPECT_EQ(english.at("Informations"), "Information");
     testing_support::TestRun run;

@@ -46,7 +46,7 @@ testing_support::TemporaryFolder stringsBundle(const std::string& language, cons
     return testing_support::bundleWith("craft-" + language, {{language + ".lproj/Localizable.strings", table}});
 }
 
-const char* const fixtureStrings =
+constexpr const char* fixtureStrings =
     "\"Craft\" = \"Fabrication\";\n"
     "\"Arc\" = \"Arc à flèches\";\n"
     "\"Bow\" = \"Arc anglais\";\n"

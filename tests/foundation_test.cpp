@@ -9,6 +9,7 @@
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/StringsFile.h"
+#include "platform/foundation/TextPieces.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/foundation/Utf8.h"
 
@@ -66,6 +67,20 @@ TEST(Bundle, MalformedTableIsReportedAndLookupsAnswerKeys) {
     EXPECT_NE(platform::loggedMessages()[0].find("Localizable.strings:2:"), std::string::npos);
 }
 
+TEST(Bundle, ATableLargerThanTheBoundIsNotReadAndLookupsAnswerKeys) {
+    const std::string entry = "\"Suivant\" = \"Next\";\n";
+    auto dir = testing_support::bundleWith(
+        "bundle-large",
+        {{"en.lproj/Localizable.strings", entry + std::string(platform::Bundle::maxStringsFileSize, ' ')}});
+    testing_support::TestRun run;
+    platform::UserDefaults::standardUserDefaults().setObject("AppleLanguages", std::vector<std::string>{"en"});
+    auto& bundle = platform::Bundle::mainBundle();
+    bundle.configure(dir.string());
+    EXPECT_EQ(bundle.localizedStringForKey("Suivant", ""), "Suivant");
+    ASSERT_EQ(platform::loggedMessages().size(), 1u);
+    EXPECT_NE(platform::loggedMessages()[0].find("too large"), std::string::npos) << platform::loggedMessages()[0];
+}
+
 TEST(Bundle, TableOfTheFirstPreferredLanguageThatHasOne) {
     auto dir =
         testing_support::bundleWith("bundle-lang", {{"en.lproj/Localizable.strings", "\"Suivant\" = \"Next\";\n"},
@@ -108,6 +123,17 @@ TEST(Languages, FromListAndEnvironment) {
     ::unsetenv("LANGUAGE");
     EXPECT_FALSE(platform::languagesFromEnvironment().has_value());
     EXPECT_EQ(platform::currentLocaleIdentifier(), "en_US_POSIX");
+}
+
+TEST(TextPieces, SplitKeepsEmptyPiecesAndTrimTakesBlanksFromTheEnds) {
+    using Pieces = std::vector<std::string_view>;
+    EXPECT_EQ(platform::split("a,,b", ","), (Pieces{"a", "", "b"}));
+    EXPECT_EQ(platform::split("", ","), Pieces{""});
+    EXPECT_EQ(platform::split(",", ","), (Pieces{"", ""}));
+    EXPECT_EQ(platform::split("a b\tc", " \t"), (Pieces{"a", "b", "c"}));
+    EXPECT_EQ(platform::trim(" \t a b\r "), "a b");
+    EXPECT_EQ(platform::trim(" \t\r"), "");
+    EXPECT_EQ(platform::trim("a\nb"), "a\nb");
 }
 
 TEST(UserDefaults, ALanguageEntryThatIsNoListCountsAsMissing) {

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <string>
 
 #include "GuideHarness.h"
 #include "items/ItemPageRow.h"
+#include "platform/foundation/FileContents.h"
 #include "platform/foundation/StringsFile.h"
 #include "platform/views/NavigationController.h"
 #include "platform/views/TableView.h"
@@ -126,9 +126,8 @@ TEST(ItemPages, TitlesAreLiteralsAndTheNoteIsLookedUp) {
 
 TEST(ItemPages, EveryNoteStandsInTheFrenchTableAsItsOwnText) {
     const std::filesystem::path file = std::filesystem::path(CUBORA_BUNDLE_DIR) / "fr.lproj" / "Localizable.strings";
-    std::ifstream in(file, std::ios::binary);
     const platform::StringsTable french =
-        platform::parseStringsFile(std::string(std::istreambuf_iterator<char>(in), {}), file.string());
+        platform::parseStringsFile(platform::readWholeFile(file).bytes, file.string());
     int notes = 0;
     for (const auto& [stem, row] : itemRows) {
         if (!row.note) continue;

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include <sys/wait.h>
@@ -11,6 +10,7 @@
 #include "GuideHarness.h"
 #include "TestRun.h"
 #include "app/BuildSettings.h"
+#include "platform/foundation/FileContents.h"
 #include "platform/foundation/PercentEncoding.h"
 #include "platform/services/CommandLauncher.h"
 #include "platform/services/DesktopServices.h"
@@ -22,11 +22,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using testing_support::FakePath;
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 std::unique_ptr<platform::shell::Session> launchDesktop() {
     auto options = testing_support::headlessOptions();
@@ -121,8 +116,9 @@ TEST(MailComposer, SendHandsTheMailToXdgEmailAsArguments) {
                     "for a in \"$@\"; do printf '[%s]' \"$a\"; done > \"" + path.file("args").string() + "\"\n");
     auto guide = launchDesktop();
     auto dump = testing_support::runAndDump(*guide, "press informationsAction; press mailAction; wait 0; press send");
-    EXPECT_EQ(readFile(path.file("args")), std::string("[--utf8][--subject][Cubora Halvor V2 1.2][--body][\n][") +
-                                               build_settings::supportAddress + "]");
+    EXPECT_EQ(
+        platform::readWholeFile(path.file("args")).bytes,
+        std::string("[--utf8][--subject][Cubora Halvor V2 1.2][--body][\n][") + build_settings::supportAddress + "]");
     EXPECT_TRUE(dump["modal"].is_null());
     EXPECT_TRUE(dump["alert"].is_null());
     EXPECT_EQ(dump["sounds"], 3);

@@ -6,8 +6,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -15,6 +13,7 @@
 
 #include "GuideHarness.h"
 #include "TestRun.h"
+#include "platform/foundation/FileContents.h"
 #include "platform/render/FontSet.h"
 #include "platform/render/Handles.h"
 #include "platform/render/Paint.h"
@@ -84,9 +83,9 @@ private:
     Handle<cairo_surface_t> surface_;
 };
 
-constexpr Pixel kScreenBackground{215, 217, 223};
-constexpr Pixel kWhite{255, 255, 255};
-constexpr Pixel kRed{255, 0, 0};
+constexpr Pixel screenBackground{215, 217, 223};
+constexpr Pixel white{255, 255, 255};
+constexpr Pixel red{255, 0, 0};
 
 // A folder of this test process for the pictures it writes; it goes when the process ends.
 const fs::path& pictureFolder() {
@@ -121,9 +120,9 @@ TEST(Render, ScreenBackgroundShowsWhereNothingCoversIt) {
     // The fixture bundle has no pictures: the menu's view shows its own colour around the buttons.
     auto guide = testing_support::launchGuide("fr");
     Shot shot(ScreenRenderer::forThisRun(), *guide->window(), 2);
-    EXPECT_EQ(shot.at(5, 300), kScreenBackground);
-    EXPECT_EQ(shot.at(160, 470), kScreenBackground);
-    EXPECT_NE(shot.at(160, 20), kScreenBackground);  // the navigation bar covers the top
+    EXPECT_EQ(shot.at(5, 300), screenBackground);
+    EXPECT_EQ(shot.at(160, 470), screenBackground);
+    EXPECT_NE(shot.at(160, 20), screenBackground);  // the navigation bar covers the top
 }
 
 TEST(Render, AspectFitPictureStaysInsideItsRectangle) {
@@ -137,12 +136,12 @@ TEST(Render, AspectFitPictureStaysInsideItsRectangle) {
         auto& imageView = stage.add(std::move(view));
         ASSERT_EQ(imageView.imageRect(), (Rect{25, 0, 50, 50}));
         Shot shot(stage.renderer, stage.window, scale);
-        EXPECT_EQ(shot.at(60, 125), kRed);      // centre of the fitted square
-        EXPECT_EQ(shot.at(35.5, 100.5), kRed);  // its corners
-        EXPECT_EQ(shot.at(84.5, 149.5), kRed);
-        EXPECT_FALSE(shot.inked({10, 100, 24, 50}, kWhite));  // the free sides show what lies behind
-        EXPECT_FALSE(shot.inked({86, 100, 24, 50}, kWhite));
-        EXPECT_FALSE(shot.inked({10, 150, 100, 10}, kWhite));  // nothing below the frame
+        EXPECT_EQ(shot.at(60, 125), red);      // centre of the fitted square
+        EXPECT_EQ(shot.at(35.5, 100.5), red);  // its corners
+        EXPECT_EQ(shot.at(84.5, 149.5), red);
+        EXPECT_FALSE(shot.inked({10, 100, 24, 50}, white));  // the free sides show what lies behind
+        EXPECT_FALSE(shot.inked({86, 100, 24, 50}, white));
+        EXPECT_FALSE(shot.inked({10, 150, 100, 10}, white));  // nothing below the frame
     }
 }
 
@@ -161,7 +160,7 @@ TEST(Render, PicturesAreDecodedOncePerRunAndMissingOnesDrawNothing) {
     { Shot first(stage.renderer, stage.window, 2); }
     Shot second(stage.renderer, stage.window, 2);
     EXPECT_EQ(stage.renderer.pictures().decodes(), 2u);  // one file, one miss
-    EXPECT_FALSE(second.inked({100, 0, 40, 40}, kWhite));
+    EXPECT_FALSE(second.inked({100, 0, 40, 40}, white));
 }
 
 TEST(Render, TooLongCaptionEndsInAnEllipsisInsideItsLabel) {
@@ -174,10 +173,10 @@ TEST(Render, TooLongCaptionEndsInAnEllipsisInsideItsLabel) {
     label->setBackgroundColor(Color::clearColor());
     stage.add(std::move(label));
     Shot shot(stage.renderer, stage.window, 2);
-    EXPECT_TRUE(shot.inked({20, 110, 122.5, 51}, kWhite));
-    EXPECT_FALSE(shot.inked({0, 110, 20, 51}, kWhite));         // views do not clip: had the text
-    EXPECT_FALSE(shot.inked({142.5, 110, 177.5, 51}, kWhite));  // not been cut, it would run on here
-    EXPECT_LT(shot.inkHeight({0, 80, 320, 110}, kWhite), 16);   // or wrap onto a second line
+    EXPECT_TRUE(shot.inked({20, 110, 122.5, 51}, white));
+    EXPECT_FALSE(shot.inked({0, 110, 20, 51}, white));         // views do not clip: had the text
+    EXPECT_FALSE(shot.inked({142.5, 110, 177.5, 51}, white));  // not been cut, it would run on here
+    EXPECT_LT(shot.inkHeight({0, 80, 320, 110}, white), 16);   // or wrap onto a second line
 
     const Handle<cairo_surface_t> scratch(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
     const Handle<cairo_t> cr(cairo_create(scratch.get()));
@@ -223,7 +222,7 @@ TEST(Render, AnEmptyLineIsAsHighAsALineOfTheFontAtEveryScale) {
         stage.add(std::move(view));
     }
     Shot shot(stage.renderer, stage.window, 2);
-    EXPECT_NEAR(shot.inkHeight({0, 0, 100, 100}, kWhite), shot.inkHeight({160, 0, 100, 100}, kWhite), 0.5);
+    EXPECT_NEAR(shot.inkHeight({0, 0, 100, 100}, white), shot.inkHeight({160, 0, 100, 100}, white), 0.5);
 }
 
 TEST(Render, AFieldBeingEditedShowsItsCaret) {
@@ -258,10 +257,8 @@ TEST(Render, FontsWithoutTheAliasesFileAreTheSystemsNotAnEarlierFontSets) {
         return textWidth(cr, fonts, "iiiii", typewriter) == textWidth(cr, fonts, "MMMMM", typewriter);
     };
     platform::render::FontSet aliased(fs::path(CUBORA_BUNDLE_DIR) / "fonts.conf");
-    EXPECT_TRUE(aliased.loadedAliases());
     EXPECT_TRUE(monospaced(aliased));
     platform::render::FontSet plain(pictureFolder() / "no-fonts.conf");
-    EXPECT_FALSE(plain.loadedAliases());
     EXPECT_FALSE(monospaced(plain));
     cairo_destroy(cr);
     cairo_surface_destroy(scratch);
@@ -273,7 +270,7 @@ platform::TableView* frontTable(platform::shell::Session& guide) {
     return nullptr;
 }
 
-bool greyish(Pixel p) { return p != kWhite && std::abs(p.r - p.b) < 40 && p.r > 90 && p.r < 230; }
+bool greyish(Pixel p) { return p != white && std::abs(p.r - p.b) < 40 && p.r > 90 && p.r < 230; }
 
 TEST(Render, TableDrawsPinnedHeadersTheIndexStripAndTheSelection) {
     auto guide = testing_support::launchGuide("fr");
@@ -284,11 +281,11 @@ TEST(Render, TableDrawsPinnedHeadersTheIndexStripAndTheSelection) {
     {
         Shot shot(ScreenRenderer::forThisRun(), *guide->window(), 2);
         EXPECT_TRUE(greyish(shot.at(200, top + 11))) << shot.at(200, top + 11);  // header "A"
-        EXPECT_EQ(shot.at(200, top + 22 + 30), kWhite);                          // in the first row
+        EXPECT_EQ(shot.at(200, top + 22 + 30), white);                           // in the first row
         const platform::Rect strip = table->layout().sectionIndexRect(table->frame().height);
-        EXPECT_TRUE(shot.inked({strip.x, top + strip.y, strip.width, strip.height}, kWhite));
+        EXPECT_TRUE(shot.inked({strip.x, top + strip.y, strip.width, strip.height}, white));
         const double inRow = top + table->layout().rectForRowAtIndexPath({0, 0}).y + 10;
-        EXPECT_FALSE(shot.inked({250, inRow, 30, 20}, kWhite));  // a row's right end, left of the strip
+        EXPECT_FALSE(shot.inked({250, inRow, 30, 20}, white));  // a row's right end, left of the strip
     }
     guide->run("scroll 130");
     {
@@ -353,8 +350,7 @@ TEST(Render, ABundleNamedByARelativePathDrawsAsByItsFullPath) {
         const fs::path file = pictureFolder() / ("bundle-" + std::to_string(i) + ".png");
         auto guide = testing_support::launchGuide("fr", folders[i].string());
         guide->run("shot " + file.string());
-        std::ifstream in(file, std::ios::binary);
-        shots[i].assign(std::istreambuf_iterator<char>(in), {});
+        shots[i] = platform::readWholeFile(file).bytes;
     }
     EXPECT_FALSE(shots[0].empty());
     EXPECT_TRUE(shots[0] == shots[1]) << "the relative bundle drew otherwise";
@@ -375,7 +371,7 @@ TEST(Render, TruncatedPictureDrawsNothing) {
     view->setImage({"cut.png", std::make_shared<platform::Image>("cut.png", cut.string(), width, height)});
     stage.add(std::move(view));
     Shot shot(stage.renderer, stage.window, 2);
-    EXPECT_FALSE(shot.inked({0, 0, 60, 60}, kWhite));
+    EXPECT_FALSE(shot.inked({0, 0, 60, 60}, white));
 }
 
 TEST(Render, PicturesStayWithinTheirBudgetAndARedrawDecodesNothing) {
@@ -413,7 +409,7 @@ TEST(Render, APictureLargerThanTheBudgetIsDecodedOnceWhileItIsDrawnAndNotKept) {
     for (double x : {0.0, 0.3, 0.55, 0.8}) {  // sliding by fractions of a pixel
         background.setFrame({x, 0, 320, 480});
         Shot shot(stage.renderer, stage.window, 4);
-        EXPECT_EQ(shot.at(160, 240), kRed);
+        EXPECT_EQ(shot.at(160, 240), red);
     }
     EXPECT_EQ(stage.renderer.pictures().decodes(), 2u);
     EXPECT_LT(stage.renderer.pictures().bytes(), PictureCache::pictureBudget);  // the decoded picture went

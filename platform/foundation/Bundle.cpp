@@ -1,11 +1,8 @@
 #include "platform/foundation/Bundle.h"
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "platform/foundation/FileContents.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Run.h"
 #include "platform/foundation/UserDefaults.h"
@@ -19,7 +16,6 @@ Bundle& Bundle::mainBundle() { return Run::current().bundle(); }
 void Bundle::configure(std::string folder) {
     folder_ = std::move(folder);
     tableLoaded_ = false;
-    tableLanguage_.clear();
     table_.clear();
 }
 
@@ -77,35 +73,25 @@ void Bundle::loadTable() const {
         if (!isPlainName(language) || folder_.empty()) continue;
         auto path = existingFile(fs::path(folder_) / (language + ".lproj") / "Localizable.strings");
         if (!path) continue;
-        tableLanguage_ = language;
         // The file opens by its own bytes; messages show it as UTF-8.
         const std::string shown = repairUtf8(*path);
-        std::error_code ec;
-        auto size = fs::file_size(*path, ec);
-        if (ec || size > maxStringsFileSize) {
+        const FileContents text = readWholeFile(*path, maxStringsFileSize);
+        if (text.failure == FileContents::Failure::TooLarge) {
             log(shown + ": the strings file is too large or unreadable; texts show their keys");
             return;
         }
-        std::ifstream in(*path, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        if (!in) {
+        if (!text.read()) {
             log(shown + ": the strings file cannot be read; texts show their keys");
             return;
         }
         try {
-            table_ = parseStringsFile(text.str(), shown);
+            table_ = parseStringsFile(text.bytes, shown);
         } catch (const StringsFileError& error) {
             log(std::string(error.what()) + "; texts show their keys");
             table_.clear();
         }
         return;
     }
-}
-
-const std::string& Bundle::tableLanguage() {
-    if (!tableLoaded_) loadTable();
-    return tableLanguage_;
 }
 
 std::string Bundle::localizedStringForKey(std::string_view key, std::string_view value,

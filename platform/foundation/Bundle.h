@@ -20,8 +20,10 @@ public:
     void configure(std::string folder);
     const std::string& folder() const { return folder_; }
 
-    // The table's text for the key; else `value` when not empty; else the key itself.
-    // Only the default table exists: a named table answers as a missing one.
+    // The table's text for the key; else `value` when not empty; else the key itself. The table is
+    // that of the first preferred language with one, by its full code, then by its language part
+    // (en-GB -> en), else the development language's. Only the default table exists: a named
+    // table answers as a missing one.
     std::string localizedStringForKey(std::string_view key, std::string_view value,
                                       const std::optional<std::string>& table = std::nullopt) const;
 
@@ -34,11 +36,6 @@ public:
     // Whether the folder holds any picture, sound or strings table at all.
     bool holdsResources() const;
 
-    // The language whose table is in use ("" when none), after the first lookup: the first
-    // preferred language with a table, by its full code, then its language part (en-GB -> en),
-    // else the development language.
-    const std::string& tableLanguage();
-
     static constexpr const char* developmentLanguage = "fr";
     static constexpr size_t maxStringsFileSize = 4 * 1024 * 1024;
 
@@ -48,7 +45,6 @@ private:
 
     std::string folder_;
     mutable bool tableLoaded_ = false;
-    mutable std::string tableLanguage_;
     mutable StringsTable table_;
 };
 

@@ -26,7 +26,6 @@ struct Rect {
     Point origin() const { return {x, y}; }
     Point center() const { return {x + width / 2, y + height / 2}; }
     bool contains(Point p) const { return p.x >= x && p.x < maxX() && p.y >= y && p.y < maxY(); }
-    bool intersects(const Rect& o) const { return x < o.maxX() && o.x < maxX() && y < o.maxY() && o.y < maxY(); }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 

@@ -9,7 +9,7 @@ namespace platform {
 // Pictures whose header declares more pixels than this on a side are refused before decoding.
 inline constexpr int maxPictureSide = 4096;
 
-// A bundle picture: a PNG whose header has been read. Decoding is the renderer's, once per run.
+// A bundle picture: a PNG whose header has been read. Decoding it for drawing is the renderer's.
 class Image {
 public:
     Image(std::string name, std::string path, int pixelWidth, int pixelHeight);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/foundation/Run.h"
+#include "platform/foundation/TextPieces.h"
 #include "platform/foundation/Utf8.h"
 
 namespace platform {
@@ -27,28 +28,6 @@ void UserDefaults::removeObjectForKey(const std::string& key) { values_.erase(ke
 
 namespace {
 
-std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::string part;
-    for (char c : text) {
-        if (c == separator) {
-            parts.push_back(part);
-            part.clear();
-        } else {
-            part.push_back(c);
-        }
-    }
-    parts.push_back(part);
-    return parts;
-}
-
-std::string trim(const std::string& text) {
-    auto begin = text.find_first_not_of(" \t");
-    if (begin == std::string::npos) return {};
-    auto end = text.find_last_not_of(" \t");
-    return text.substr(begin, end - begin + 1);
-}
-
 // "fr_FR.UTF-8@euro" -> "fr_FR"; C and POSIX name no language.
 std::string localePart(const std::string& value) {
     std::string part = value.substr(0, value.find_first_of(".@"));
@@ -69,9 +48,10 @@ const char* firstSet(std::initializer_list<const char*> names) {
 std::optional<std::vector<std::string>> languagesFromList(const std::string& list) {
     if (trim(list) == "none") return std::nullopt;
     std::vector<std::string> languages;
-    for (auto& part : split(repairUtf8(list), ',')) {
-        auto language = trim(part);
-        if (!language.empty()) languages.push_back(language);
+    const std::string repaired = repairUtf8(list);
+    for (std::string_view part : split(repaired, ",")) {
+        const std::string_view language = trim(part);
+        if (!language.empty()) languages.emplace_back(language);
     }
     return languages;
 }
@@ -84,7 +64,7 @@ std::optional<std::vector<std::string>> languagesFromEnvironment() {
         if (!language.empty()) languages.push_back(language);
     };
     if (const char* list = std::getenv("LANGUAGE"); list && *list)
-        for (auto& part : split(list, ':')) add(part);
+        for (std::string_view part : split(list, ":")) add(std::string(part));
     if (const char* single = firstSet({"LC_ALL", "LC_MESSAGES", "LANG"})) add(single);
     if (languages.empty()) return std::nullopt;
     return languages;

@@ -9,19 +9,19 @@ namespace platform::render {
 namespace {
 
 // Bold white text with a one-point shadow, as bars and headers write it.
-TextStyle embossed(double size, Align align, Rgba shadow, double shadowDy) {
+TextStyle embossed(double size, Align align, Color shadow, double shadowDy) {
     TextStyle s;
     s.size = size;
     s.bold = true;
-    s.colour = {1, 1, 1, 1};
+    s.color = {1, 1, 1, 1};
     s.align = align;
     s.shadow = true;
-    s.shadowColour = shadow;
+    s.shadowColor = shadow;
     s.shadowDy = shadowDy;
     return s;
 }
 
-TextStyle barTitleStyle() { return embossed(20, Align::Centre, Rgba::bytes(50, 60, 80, 0.8), -1); }
+TextStyle barTitleStyle() { return embossed(20, Align::Center, Color::bytes(50, 60, 80, 0.8), -1); }
 
 TextStyle barButtonStyle() {
     TextStyle s = barTitleStyle();
@@ -29,187 +29,141 @@ TextStyle barButtonStyle() {
     return s;
 }
 
-constexpr double kArrow = 11;    // depth of the back button's point
-constexpr double kPadding = 10;  // text inset inside a bar button
+constexpr double backArrowDepth = 11;    // depth of the back button's point
+constexpr double barButtonPadding = 10;  // text inset inside a bar button
 
-void barButtonFill(cairo_t* cr, Box b, bool pressed) {
-    const Rgba top = pressed ? Rgba::bytes(88, 108, 140) : Rgba::bytes(140, 160, 188);
-    const Rgba bottom = pressed ? Rgba::bytes(50, 70, 104) : Rgba::bytes(77, 102, 138);
-    setVerticalGradient(cr, b.y, b.bottom(), top, bottom);
+void barButtonFill(cairo_t* cr, Rect b, bool pressed) {
+    const Color top = pressed ? Color::bytes(88, 108, 140) : Color::bytes(140, 160, 188);
+    const Color bottom = pressed ? Color::bytes(50, 70, 104) : Color::bytes(77, 102, 138);
+    setVerticalGradient(cr, b.y, b.maxY(), top, bottom);
     cairo_fill_preserve(cr);
-    setSource(cr, Rgba::bytes(40, 52, 74));
+    setSource(cr, Color::bytes(40, 52, 74));
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
 }
 
-void backButtonPath(cairo_t* cr, Box b) {
-    const double r = 4, mid = b.y + b.h / 2;
+void backButtonPath(cairo_t* cr, Rect b) {
+    const double r = 4, mid = b.y + b.height / 2;
     cairo_new_path(cr);
     cairo_move_to(cr, b.x, mid);
-    cairo_line_to(cr, b.x + kArrow, b.y + 0.5);
-    cairo_arc(cr, b.right() - r, b.y + r, r - 0.5, -M_PI / 2, 0);
-    cairo_arc(cr, b.right() - r, b.bottom() - r, r - 0.5, 0, M_PI / 2);
-    cairo_line_to(cr, b.x + kArrow, b.bottom() - 0.5);
+    cairo_line_to(cr, b.x + backArrowDepth, b.y + 0.5);
+    cairo_arc(cr, b.maxX() - r, b.y + r, r - 0.5, -M_PI / 2, 0);
+    cairo_arc(cr, b.maxX() - r, b.maxY() - r, r - 0.5, 0, M_PI / 2);
+    cairo_line_to(cr, b.x + backArrowDepth, b.maxY() - 0.5);
     cairo_close_path(cr);
 }
 
 }  // namespace
 
-void drawNavigationBar(cairo_t* cr, FontSet& fonts, Box box, const std::optional<std::string>& title,
+void drawNavigationBar(cairo_t* cr, FontSet& fonts, Rect box, const std::optional<std::string>& title,
                        const std::optional<BarButton>& back, const std::optional<BarButton>& right) {
     cairo_save(cr);
     cairo_translate(cr, box.x, box.y);
-    cairo_rectangle(cr, 0, 0, box.w, box.h);
-    setVerticalGradient(cr, 0, box.h, look::kBarTop, look::kBarBottom);
+    cairo_rectangle(cr, 0, 0, box.width, box.height);
+    setVerticalGradient(cr, 0, box.height, look::barTop, look::barBottom);
     cairo_fill(cr);
-    fillBox(cr, {0, 0, box.w, 1}, Rgba::bytes(205, 214, 225));
-    fillBox(cr, {0, box.h - 1, box.w, 1}, look::kBarLine);
+    fillRect(cr, {0, 0, box.width, 1}, Color::bytes(205, 214, 225));
+    fillRect(cr, {0, box.height - 1, box.width, 1}, look::barLine);
 
     const TextStyle button = barButtonStyle();
-    double left = 0, rightEdge = box.w;
+    double left = 0, rightEdge = box.width;
     if (back) {
         backButtonPath(cr, back->frame);
         barButtonFill(cr, back->frame, back->pressed);
-        const Box text{back->frame.x + kArrow, back->frame.y, back->frame.w - kArrow - kPadding / 2, back->frame.h};
+        const Rect text{back->frame.x + backArrowDepth, back->frame.y,
+                        back->frame.width - backArrowDepth - barButtonPadding / 2, back->frame.height};
         drawText(cr, fonts, back->title, button, text);
-        left = back->frame.right();
+        left = back->frame.maxX();
     }
     if (right) {
-        roundedBoxPath(cr, right->frame, 5);
+        roundedRectPath(cr, right->frame, 5);
         barButtonFill(cr, right->frame, right->pressed);
         drawText(cr, fonts, right->title, button, right->frame);
         rightEdge = right->frame.x;
     }
     if (title) {
         const TextStyle style = barTitleStyle();
-        const double side = std::max(left, box.w - rightEdge) + 6;
-        Box area{side, 0, box.w - 2 * side, box.h};
-        if (area.w <= 0 || textWidth(cr, fonts, *title, style) > area.w)
-            area = Box{left + 6, 0, std::max(0.0, rightEdge - left - 12), box.h};  // off centre
+        const double side = std::max(left, box.width - rightEdge) + 6;
+        Rect area{side, 0, box.width - 2 * side, box.height};
+        if (area.width <= 0 || textWidth(cr, fonts, *title, style) > area.width)
+            area = Rect{left + 6, 0, std::max(0.0, rightEdge - left - 12), box.height};  // off centre
         drawText(cr, fonts, *title, style, area);
     }
     cairo_restore(cr);
 }
 
-void drawRoundedRectButton(cairo_t* cr, FontSet& fonts, Box box, const std::string& title, const TextStyle& titleStyle,
+void drawRoundedRectButton(cairo_t* cr, FontSet& fonts, Rect box, const std::string& title, const TextStyle& titleStyle,
                            bool highlighted) {
-    const Box inner{box.x + 0.5, box.y + 0.5, box.w - 1, box.h - 1};
-    roundedBoxPath(cr, inner, 9);
+    const Rect inner{box.x + 0.5, box.y + 0.5, box.width - 1, box.height - 1};
+    roundedRectPath(cr, inner, 9);
     if (highlighted)
-        setVerticalGradient(cr, box.y, box.bottom(), look::kSelectionTop, look::kSelectionBottom);
+        setVerticalGradient(cr, box.y, box.maxY(), look::selectionTop, look::selectionBottom);
     else
         setSource(cr, {1, 1, 1, 1});
     cairo_fill_preserve(cr);
-    setSource(cr, Rgba::bytes(142, 148, 160));
+    setSource(cr, Color::bytes(142, 148, 160));
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
     TextStyle style = titleStyle;
-    style.align = Align::Centre;
-    if (highlighted) style.colour = {1, 1, 1, 1};
-    drawText(cr, fonts, title, style, {box.x + 4, box.y, box.w - 8, box.h});
+    style.align = Align::Center;
+    if (highlighted) style.color = {1, 1, 1, 1};
+    drawText(cr, fonts, title, style, {box.x + 4, box.y, box.width - 8, box.height});
 }
 
-void drawRoundedTextField(cairo_t* cr, FontSet& fonts, Box box, const std::string& text, const std::string& placeholder,
-                          TextStyle style, Rgba background, std::optional<size_t> caret) {
-    const Box inner{box.x + 0.5, box.y + 0.5, box.w - 1, box.h - 1};
-    roundedBoxPath(cr, inner, 6);
-    setSource(cr, background.a > 0 ? background : Rgba{1, 1, 1, 1});
+void drawRoundedTextField(cairo_t* cr, FontSet& fonts, Rect box, const std::string& text,
+                          const std::string& placeholder, TextStyle style, Color background,
+                          std::optional<size_t> caret) {
+    const Rect inner{box.x + 0.5, box.y + 0.5, box.width - 1, box.height - 1};
+    roundedRectPath(cr, inner, 6);
+    setSource(cr, background.alpha > 0 ? background : Color{1, 1, 1, 1});
     cairo_fill_preserve(cr);
-    setSource(cr, Rgba::bytes(120, 120, 128));
+    setSource(cr, Color::bytes(120, 120, 128));
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
-    drawFieldText(cr, fonts, {box.x + 8, box.y, box.w - 16, box.h}, text, placeholder, style, caret);
+    drawFieldText(cr, fonts, {box.x + 8, box.y, box.width - 16, box.height}, text, placeholder, style, caret);
 }
 
-void drawFieldText(cairo_t* cr, FontSet& fonts, Box box, const std::string& text, const std::string& placeholder,
+void drawFieldText(cairo_t* cr, FontSet& fonts, Rect box, const std::string& text, const std::string& placeholder,
                    TextStyle style, std::optional<size_t> caret) {
     if (caret) style.ellipsis = TextStyle::Ellipsis::Start;  // what is typed stays in view
     if (!text.empty()) {
         drawText(cr, fonts, text, style, box);
     } else if (!placeholder.empty()) {
         TextStyle grey = style;
-        grey.colour = {0.7, 0.7, 0.7, 1};
+        grey.color = {0.7, 0.7, 0.7, 1};
         drawText(cr, fonts, placeholder, grey, box);
     }
     if (caret) drawCaret(cr, fonts, text, *caret, style, box);
 }
 
-void drawSectionHeader(cairo_t* cr, FontSet& fonts, Box box, const std::string& title) {
-    cairo_rectangle(cr, box.x, box.y, box.w, box.h);
-    setVerticalGradient(cr, box.y, box.bottom(), Rgba::bytes(144, 159, 170, 0.97), Rgba::bytes(184, 193, 200, 0.97));
+void drawSectionHeader(cairo_t* cr, FontSet& fonts, Rect box, const std::string& title) {
+    cairo_rectangle(cr, box.x, box.y, box.width, box.height);
+    setVerticalGradient(cr, box.y, box.maxY(), Color::bytes(144, 159, 170, 0.97), Color::bytes(184, 193, 200, 0.97));
     cairo_fill(cr);
-    fillBox(cr, {box.x, box.y, box.w, 1}, Rgba::bytes(113, 125, 137));
-    fillBox(cr, {box.x, box.bottom() - 1, box.w, 1}, Rgba::bytes(152, 161, 168));
-    drawText(cr, fonts, title, embossed(18, Align::Left, Rgba::bytes(80, 90, 100, 0.9), 1),
-             {box.x + 12, box.y, box.w - 24, box.h});
+    fillRect(cr, {box.x, box.y, box.width, 1}, Color::bytes(113, 125, 137));
+    fillRect(cr, {box.x, box.maxY() - 1, box.width, 1}, Color::bytes(152, 161, 168));
+    drawText(cr, fonts, title, embossed(18, Align::Left, Color::bytes(80, 90, 100, 0.9), 1),
+             {box.x + 12, box.y, box.width - 24, box.height});
 }
 
-void drawSelection(cairo_t* cr, Box row, double alpha) {
+void drawSelection(cairo_t* cr, Rect row, double alpha) {
     if (alpha <= 0) return;
-    cairo_rectangle(cr, row.x, row.y, row.w, row.h);
-    Rgba top = look::kSelectionTop, bottom = look::kSelectionBottom;
-    top.a = bottom.a = alpha;
-    setVerticalGradient(cr, row.y, row.bottom(), top, bottom);
+    cairo_rectangle(cr, row.x, row.y, row.width, row.height);
+    Color top = look::selectionTop, bottom = look::selectionBottom;
+    top.alpha = bottom.alpha = alpha;
+    setVerticalGradient(cr, row.y, row.maxY(), top, bottom);
     cairo_fill(cr);
 }
 
-void drawSectionIndexTitle(cairo_t* cr, FontSet& fonts, Box box, const std::string& title) {
+void drawSectionIndexTitle(cairo_t* cr, FontSet& fonts, Rect box, const std::string& title) {
     TextStyle s;
     s.size = 12;
     s.bold = true;
-    s.colour = look::kIndexGrey;
-    s.align = Align::Centre;
+    s.color = look::indexGrey;
+    s.align = Align::Center;
     drawText(cr, fonts, title, s, box);
 }
 
-void drawRowSeparator(cairo_t* cr, Box row) { fillBox(cr, {row.x, row.bottom() - 1, row.w, 1}, look::kSeparator); }
-
-void drawAlert(cairo_t* cr, FontSet& fonts, Box screen, const AlertText& alert) {
-    fillBox(cr, screen, {0, 0, 0, 0.45});
-    const double width = 284, inset = 12;
-    TextStyle title;
-    title.size = 17;
-    title.bold = true;
-    title.colour = {1, 1, 1, 1};
-    title.align = Align::Centre;
-    title.wrap = true;
-    TextStyle message = title;
-    message.size = 15;
-    message.bold = false;
-    const double titleH = wrappedHeight(cr, fonts, alert.title, title, width - 2 * inset);
-    const double messageH = wrappedHeight(cr, fonts, alert.message, message, width - 2 * inset);
-    const double buttonH = 43, rows = alert.buttons.size() > 2 ? double(alert.buttons.size()) : 1;
-    const double height = 18 + titleH + 8 + messageH + 16 + rows * (buttonH + 8) + 8;
-    const Box box{screen.x + (screen.w - width) / 2, screen.y + (screen.h - height) / 2, width, height};
-
-    roundedBoxPath(cr, box, 10);
-    setVerticalGradient(cr, box.y, box.bottom(), Rgba::bytes(33, 52, 101, 0.92), Rgba::bytes(4, 22, 71, 0.92));
-    cairo_fill_preserve(cr);
-    setSource(cr, {1, 1, 1, 0.9});
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-
-    double y = box.y + 18;
-    drawText(cr, fonts, alert.title, title, {box.x + inset, y, width - 2 * inset, titleH}, Vertical::Top);
-    y += titleH + 8;
-    drawText(cr, fonts, alert.message, message, {box.x + inset, y, width - 2 * inset, messageH}, Vertical::Top);
-    y += messageH + 16;
-    const bool sideBySide = alert.buttons.size() == 2;
-    const double buttonW = sideBySide ? (width - 3 * inset) / 2 : width - 2 * inset;
-    for (std::size_t i = 0; i < alert.buttons.size(); ++i) {
-        const Box b{box.x + inset + (sideBySide ? double(i) * (buttonW + inset) : 0), y, buttonW, buttonH};
-        roundedBoxPath(cr, b, 6);
-        setVerticalGradient(cr, b.y, b.bottom(), {1, 1, 1, 0.35}, {1, 1, 1, 0.08});
-        cairo_fill_preserve(cr);
-        setSource(cr, {0.05, 0.1, 0.25, 0.9});
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
-        TextStyle label = title;
-        label.wrap = false;
-        label.shadow = true;
-        drawText(cr, fonts, alert.buttons[i], label, b);
-        if (!sideBySide) y += buttonH + 8;
-    }
-}
+void drawRowSeparator(cairo_t* cr, Rect row) { fillRect(cr, {row.x, row.maxY() - 1, row.width, 1}, look::separator); }
 
 }  // namespace platform::render

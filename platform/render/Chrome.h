@@ -1,66 +1,55 @@
 #pragma once
 // The platform's 2012 look: navigation bars and their buttons, rounded-rectangle buttons, text
-// field borders, table headers, selection, the section index strip and the alert box.
+// field borders, table headers, selection and the section index strip.
 
 #include "platform/render/Paint.h"
 
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace platform::render {
 
 namespace look {
-constexpr double kBarHeight = 44;
-constexpr double kBarButtonHeight = 30;
-const Rgba kBarTop = Rgba::bytes(176, 189, 205);
-const Rgba kBarBottom = Rgba::bytes(109, 132, 162);
-const Rgba kBarLine = Rgba::bytes(45, 58, 78);
-const Rgba kSelectionTop = Rgba::bytes(5, 140, 245);
-const Rgba kSelectionBottom = Rgba::bytes(1, 93, 230);
-const Rgba kSeparator = Rgba::bytes(224, 224, 224);
-const Rgba kDetailGrey = Rgba::bytes(128, 128, 128);
-const Rgba kIndexGrey = Rgba::bytes(100, 108, 122);
+constexpr Color barTop = Color::bytes(176, 189, 205);
+constexpr Color barBottom = Color::bytes(109, 132, 162);
+constexpr Color barLine = Color::bytes(45, 58, 78);
+constexpr Color selectionTop = Color::bytes(5, 140, 245);
+constexpr Color selectionBottom = Color::bytes(1, 93, 230);
+constexpr Color separator = Color::bytes(224, 224, 224);
+constexpr Color indexGrey = Color::bytes(100, 108, 122);
 }  // namespace look
 
 // A button of a navigation bar, at its frame in the bar's coordinates.
 struct BarButton {
-    Box frame;
+    Rect frame;
     std::string title;
     bool pressed = false;
 };
 
 // The whole bar at box: gradient, lines, the back button (an arrow point at its left end), the
 // bordered right button and the title, centred where the buttons leave room.
-void drawNavigationBar(cairo_t* cr, FontSet& fonts, Box box, const std::optional<std::string>& title,
+void drawNavigationBar(cairo_t* cr, FontSet& fonts, Rect box, const std::optional<std::string>& title,
                        const std::optional<BarButton>& back, const std::optional<BarButton>& right);
 
 // The rounded-rectangle button with its title (no picture).
-void drawRoundedRectButton(cairo_t* cr, FontSet& fonts, Box box, const std::string& title, const TextStyle& titleStyle,
+void drawRoundedRectButton(cairo_t* cr, FontSet& fonts, Rect box, const std::string& title, const TextStyle& titleStyle,
                            bool highlighted);
 
 // The rounded border of a text field and its text or, while empty, its placeholder; the caret
 // where one is given.
-void drawRoundedTextField(cairo_t* cr, FontSet& fonts, Box box, const std::string& text, const std::string& placeholder,
-                          TextStyle style, Rgba background, std::optional<size_t> caret);
+void drawRoundedTextField(cairo_t* cr, FontSet& fonts, Rect box, const std::string& text,
+                          const std::string& placeholder, TextStyle style, Color background,
+                          std::optional<size_t> caret);
 
 // A text field's text or, while empty, its placeholder in box, and the caret where one is given.
-void drawFieldText(cairo_t* cr, FontSet& fonts, Box box, const std::string& text, const std::string& placeholder,
+void drawFieldText(cairo_t* cr, FontSet& fonts, Rect box, const std::string& text, const std::string& placeholder,
                    TextStyle style, std::optional<size_t> caret);
 
-void drawSectionHeader(cairo_t* cr, FontSet& fonts, Box box, const std::string& title);
-void drawSelection(cairo_t* cr, Box row, double alpha);
+void drawSectionHeader(cairo_t* cr, FontSet& fonts, Rect box, const std::string& title);
+void drawSelection(cairo_t* cr, Rect row, double alpha);
 // One small bold grey title of the section index strip, centred in its box.
-void drawSectionIndexTitle(cairo_t* cr, FontSet& fonts, Box box, const std::string& title);
+void drawSectionIndexTitle(cairo_t* cr, FontSet& fonts, Rect box, const std::string& title);
 // The thin separator under a plain table's row.
-void drawRowSeparator(cairo_t* cr, Box row);
-
-struct AlertText {
-    std::string title;
-    std::string message;
-    std::vector<std::string> buttons;  // the cancel button first
-};
-// The dimmed screen and the alert box over it, centred in screen.
-void drawAlert(cairo_t* cr, FontSet& fonts, Box screen, const AlertText& alert);
+void drawRowSeparator(cairo_t* cr, Rect row);
 
 }  // namespace platform::render

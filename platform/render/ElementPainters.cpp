@@ -1,7 +1,6 @@
 #include "platform/render/ElementPainters.h"
 
 #include "platform/render/Chrome.h"
-#include "platform/render/FontSet.h"
 #include "platform/render/Paint.h"
 #include "platform/render/PictureCache.h"
 
@@ -22,17 +21,17 @@ namespace platform::render {
 namespace {
 
 // Larger pictures are not drawn: a frame of that size is no frame of this screen.
-constexpr int kMaxPictureSide = 8192;
-constexpr double kInactiveButtonAlpha = 0.45;
+constexpr int maxDrawnPictureSide = 8192;
+constexpr double inactiveButtonAlpha = 0.45;
 
-TextStyle styleOf(const Font& font, const Color& colour, TextAlignment alignment) {
+TextStyle styleOf(const Font& font, const Color& color, TextAlignment alignment) {
     TextStyle s;
     s.fontName = font.name;
     s.size = font.size;
-    s.colour = rgba(colour);
-    s.align = alignment == TextAlignment::Center  ? Align::Centre
+    s.color = color;
+    s.align = alignment == TextAlignment::Center  ? Align::Center
               : alignment == TextAlignment::Right ? Align::Right
-                                                  : Align::Left;
+                                                : Align::Left;
     return s;
 }
 
@@ -42,14 +41,14 @@ TextStyle styleOf(const TextAttributes& t) { return styleOf(t.font(), t.textColo
 // nothing when it does not decode. The picture is resampled once to its size on the device and
 // then copied without a transform. That size follows the target's size alone, so a picture that
 // moves (a screen sliding in) is drawn from the same copy.
-void drawPicture(PaintContext& c, const Image& image, Box target, double darken = 0) {
+void drawPicture(PaintContext& c, const Image& image, Rect target, double darken = 0) {
     cairo_t* cr = c.cr;
-    double x0 = target.x, y0 = target.y, x1 = target.right(), y1 = target.bottom();
+    double x0 = target.x, y0 = target.y, x1 = target.maxX(), y1 = target.maxY();
     cairo_user_to_device(cr, &x0, &y0);
     cairo_user_to_device(cr, &x1, &y1);
     const double left = std::round(std::min(x0, x1)), top = std::round(std::min(y0, y1));
     const int width = int(std::round(std::abs(x1 - x0))), height = int(std::round(std::abs(y1 - y0)));
-    if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide) return;
+    if (width <= 0 || height <= 0 || width > maxDrawnPictureSide || height > maxDrawnPictureSide) return;
     cairo_surface_t* sized = c.pictures.resized(image, width, height);
     if (!sized) return;
     cairo_save(cr);
@@ -64,47 +63,9 @@ void drawPicture(PaintContext& c, const Image& image, Box target, double darken 
     cairo_restore(cr);
 }
 
-void paintImageView(PaintContext& c, View& view) {
-    auto& imageView = static_cast<ImageView&>(view);
-    paintPlainView(c, view);
-    if (const Image* picture = imageView.image().image.get()) drawPicture(c, *picture, box(imageView.imageRect()));
-}
-
-void paintLabel(PaintContext& c, View& view) {
-    auto& label = static_cast<Label&>(view);
-    paintPlainView(c, view);
-    TextStyle style = styleOf(label);
-    if (c.textHighlight > 0) style.colour = mix(style.colour, {1, 1, 1, 1}, c.textHighlight);
-    style.wrap = label.numberOfLines() != 1;
-    using E = TextStyle::Ellipsis;
-    switch (label.lineBreakMode()) {
-        case LineBreakMode::HeadTruncation: style.ellipsis = E::Start; break;
-        case LineBreakMode::MiddleTruncation: style.ellipsis = E::Middle; break;
-        case LineBreakMode::Clip: style.ellipsis = E::None; break;
-        default: style.ellipsis = E::End; break;
-    }
-    drawText(c.cr, c.fonts, label.text(), style, ownBox(view));
-}
-
-void paintTextView(PaintContext& c, View& view) {
-    auto& textView = static_cast<TextView&>(view);
-    paintPlainView(c, view);
-    TextStyle style = styleOf(textView);
-    style.wrap = true;
-    const Box own = ownBox(view);
-    const double inset = TextView::inset;
-    cairo_save(c.cr);
-    cairo_rectangle(c.cr, own.x, own.y, own.w, own.h);  // the scrolled text stays in the frame
-    cairo_clip(c.cr);
-    drawText(c.cr, c.fonts, textView.text(), style, {inset, inset, own.w - 2 * inset, own.h - 2 * inset}, Vertical::Top,
-             textView.contentOffset().y);
-    cairo_restore(c.cr);
-}
-
 void paintButtonLook(PaintContext& c, Button& button) {
-    View& view = button;
-    paintPlainView(c, view);
-    const Box own = ownBox(view);
+    paintPlainView(c, button);
+    const Rect own = ownRect(button);
     TextStyle title = styleOf(button.titleFont(), button.titleColor(), TextAlignment::Center);
     const Image* picture = button.backgroundImage() ? button.backgroundImage()->image.get() : nullptr;
     if (picture) {
@@ -116,9 +77,44 @@ void paintButtonLook(PaintContext& c, Button& button) {
     drawText(c.cr, c.fonts, button.title(), title, own);
 }
 
+}  // namespace
+
+void paintImageView(PaintContext& c, ImageView& imageView) {
+    paintPlainView(c, imageView);
+    if (const Image* picture = imageView.image().image.get()) drawPicture(c, *picture, imageView.imageRect());
+}
+
+void paintLabel(PaintContext& c, Label& label) {
+    paintPlainView(c, label);
+    TextStyle style = styleOf(label);
+    if (c.textHighlight > 0) style.color = mix(style.color, {1, 1, 1, 1}, c.textHighlight);
+    style.wrap = label.numberOfLines() != 1;
+    using E = TextStyle::Ellipsis;
+    switch (label.lineBreakMode()) {
+        case LineBreakMode::HeadTruncation: style.ellipsis = E::Start; break;
+        case LineBreakMode::MiddleTruncation: style.ellipsis = E::Middle; break;
+        case LineBreakMode::Clip: style.ellipsis = E::None; break;
+        default: style.ellipsis = E::End; break;
+    }
+    drawText(c.cr, c.fonts, label.text(), style, ownRect(label));
+}
+
+void paintTextView(PaintContext& c, TextView& textView) {
+    paintPlainView(c, textView);
+    TextStyle style = styleOf(textView);
+    style.wrap = true;
+    const Rect own = ownRect(textView);
+    const double inset = TextView::inset;
+    cairo_save(c.cr);
+    cairo_rectangle(c.cr, own.x, own.y, own.width, own.height);  // the scrolled text stays in the frame
+    cairo_clip(c.cr);
+    drawText(c.cr, c.fonts, textView.text(), style, {inset, inset, own.width - 2 * inset, own.height - 2 * inset},
+             Vertical::Top, textView.contentOffset().y);
+    cairo_restore(c.cr);
+}
+
 // An inactive button shows dimmed.
-void paintButton(PaintContext& c, View& view) {
-    auto& button = static_cast<Button&>(view);
+void paintButton(PaintContext& c, Button& button) {
     if (button.isEnabled()) {
         paintButtonLook(c, button);
         return;
@@ -126,74 +122,59 @@ void paintButton(PaintContext& c, View& view) {
     cairo_push_group(c.cr);
     paintButtonLook(c, button);
     cairo_pop_group_to_source(c.cr);
-    cairo_paint_with_alpha(c.cr, kInactiveButtonAlpha);
+    cairo_paint_with_alpha(c.cr, inactiveButtonAlpha);
 }
 
-void paintTextField(PaintContext& c, View& view) {
-    auto& field = static_cast<TextField&>(view);
-    const Box own = ownBox(view);
+void paintTextField(PaintContext& c, TextField& field) {
+    const Rect own = ownRect(field);
     TextStyle style = styleOf(field);
     const std::optional<size_t> caret = field.isEditing() ? std::optional<size_t>(field.caret()) : std::nullopt;
     if (field.borderStyle() == TextBorderStyle::RoundedRect) {
         drawRoundedTextField(c.cr, c.fonts, own, field.text(), field.placeholder(), style,
-                             rgba(field.backgroundColor().value_or(Color::whiteColor())), caret);
+                             field.backgroundColor().value_or(Color::whiteColor()), caret);
         return;
     }
-    paintPlainView(c, view);
+    paintPlainView(c, field);
     if (field.borderStyle() != TextBorderStyle::None) {
-        setSource(c.cr, Rgba::bytes(120, 120, 128));
+        setSource(c.cr, Color::bytes(120, 120, 128));
         cairo_set_line_width(c.cr, 1);
-        cairo_rectangle(c.cr, 0.5, 0.5, own.w - 1, own.h - 1);
+        cairo_rectangle(c.cr, 0.5, 0.5, own.width - 1, own.height - 1);
         cairo_stroke(c.cr);
     }
-    drawFieldText(c.cr, c.fonts, {own.x + 2, own.y, own.w - 4, own.h}, field.text(), field.placeholder(), style, caret);
+    drawFieldText(c.cr, c.fonts, {own.x + 2, own.y, own.width - 4, own.height}, field.text(), field.placeholder(),
+                  style, caret);
 }
 
-void paintWebView(PaintContext& c, View& view) { fillBox(c.cr, ownBox(view), {1, 1, 1, 1}); }
+void paintWebView(PaintContext& c, WebView& webView) { fillRect(c.cr, ownRect(webView), {1, 1, 1, 1}); }
 
-void paintNavigationBar(PaintContext& c, View& view) {
-    auto& bar = static_cast<NavigationBar&>(view);
+void paintNavigationBar(PaintContext& c, NavigationBar& bar) {
     std::optional<BarButton> back, right;
-    if (auto frame = bar.backButtonFrame()) back = BarButton{box(*frame), *bar.backTitle(), bar.backPressed()};
-    if (auto frame = bar.rightButtonFrame())
-        right = BarButton{box(*frame), bar.rightItem()->title(), bar.rightPressed()};
-    drawNavigationBar(c.cr, c.fonts, ownBox(view), bar.title(), back, right);
+    if (auto frame = bar.backButtonFrame()) back = BarButton{*frame, *bar.backTitle(), bar.backPressed()};
+    if (auto frame = bar.rightButtonFrame()) right = BarButton{*frame, bar.rightItem()->title(), bar.rightPressed()};
+    drawNavigationBar(c.cr, c.fonts, ownRect(bar), bar.title(), back, right);
 }
-
-}  // namespace
 
 void paintPlainView(PaintContext& c, View& view) {
-    const Box own = ownBox(view);
+    const Rect own = ownRect(view);
     const Layer& layer = view.layer();
     cairo_t* cr = c.cr;
     if (view.backgroundColor() && view.backgroundColor()->alpha > 0) {
         if (layer.cornerRadius > 0)
-            roundedBoxPath(cr, own, layer.cornerRadius);
+            roundedRectPath(cr, own, layer.cornerRadius);
         else
-            cairo_rectangle(cr, own.x, own.y, own.w, own.h);
-        setSource(cr, rgba(*view.backgroundColor()));
+            cairo_rectangle(cr, own.x, own.y, own.width, own.height);
+        setSource(cr, *view.backgroundColor());
         cairo_fill(cr);
     }
     if (layer.borderWidth > 0 && layer.borderColor.alpha > 0) {
         // the layer's border lies inside its bounds
         const double half = layer.borderWidth / 2;
-        const Box line{own.x + half, own.y + half, own.w - layer.borderWidth, own.h - layer.borderWidth};
-        roundedBoxPath(cr, line, std::max(0.0, layer.cornerRadius - half));
-        setSource(cr, rgba(layer.borderColor));
+        const Rect line{own.x + half, own.y + half, own.width - layer.borderWidth, own.height - layer.borderWidth};
+        roundedRectPath(cr, line, std::max(0.0, layer.cornerRadius - half));
+        setSource(cr, layer.borderColor);
         cairo_set_line_width(cr, layer.borderWidth);
         cairo_stroke(cr);
     }
-}
-
-void installElementPainters(ViewPainter& painter) {
-    painter.setKindPainter("ImageView", paintImageView);
-    painter.setKindPainter("Label", paintLabel);
-    painter.setKindPainter("TextView", paintTextView);
-    painter.setKindPainter("Button", paintButton);
-    painter.setKindPainter("TextField", paintTextField);
-    painter.setKindPainter("WebView", paintWebView);
-    painter.setKindPainter("NavigationBar", paintNavigationBar);
-    installTablePainters(painter);
 }
 
 }  // namespace platform::render

@@ -24,7 +24,6 @@ FontSet::FontSet(const std::filesystem::path& fontsConf) {
     // Fontconfig reads a relative name from its own folder, not from the working one.
     std::error_code ec;
     Handle<FcConfig> config = loadAliases(std::filesystem::absolute(fontsConf, ec));
-    loadedAliases_ = config != nullptr;
     if (!config) config.reset(FcInitLoadConfigAndFonts());
     // Pango's first font map initialises fontconfig's default configuration in a thread and
     // waits for it before laying text out; made current first, this one is that default, and
@@ -50,12 +49,6 @@ Handle<PangoFontDescription> FontSet::describe(const std::string& name, double s
     Handle<PangoFontDescription> font(pango_font_description_new());
     pango_font_description_set_family(font.get(), name.c_str());
     pango_font_description_set_absolute_size(font.get(), size * PANGO_SCALE);
-    return font;
-}
-
-Handle<PangoFontDescription> FontSet::systemFont(double size, bool bold) {
-    Handle<PangoFontDescription> font = describe("Helvetica", size);
-    if (bold) pango_font_description_set_weight(font.get(), PANGO_WEIGHT_BOLD);
     return font;
 }
 

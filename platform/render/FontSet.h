@@ -21,16 +21,12 @@ public:
     // A context for laying text out on cr, with metrics that do not depend on the scale.
     PangoContext* contextFor(cairo_t* cr);
 
-    // The description of a font by its platform name and size; bold for the system's bold face.
+    // The description of a font by its platform name and size.
     static Handle<PangoFontDescription> describe(const std::string& name, double size);
-    static Handle<PangoFontDescription> systemFont(double size, bool bold);
-
-    bool loadedAliases() const { return loadedAliases_; }
 
 private:
     Handle<PangoFontMap> fontMap_;
     Handle<PangoContext> context_;
-    bool loadedAliases_ = false;
 };
 
 }  // namespace platform::render

@@ -15,7 +15,7 @@ namespace platform::render {
 namespace {
 
 constexpr std::string_view zeroWidthSpace = "\xE2\x80\x8B";
-const Rgba caretColour = Rgba::bytes(66, 107, 242);
+constexpr Color caretColor = Color::bytes(66, 107, 242);
 constexpr double caretWidth = 2;
 
 // Pango lays an empty line of a scaled layout out shorter than a line of its font (its height
@@ -54,7 +54,7 @@ Handle<PangoLayout> makeLayout(cairo_t* cr, FontSet& fonts, std::string_view tex
         pango_layout_set_text(layout.get(), text.data(), int(text.size()));
     }
     if (width > 0) pango_layout_set_width(layout.get(), int(width * PANGO_SCALE));
-    pango_layout_set_alignment(layout.get(), style.align == Align::Centre  ? PANGO_ALIGN_CENTER
+    pango_layout_set_alignment(layout.get(), style.align == Align::Center  ? PANGO_ALIGN_CENTER
                                              : style.align == Align::Right ? PANGO_ALIGN_RIGHT
                                                                            : PANGO_ALIGN_LEFT);
     if (style.wrap) {
@@ -78,60 +78,61 @@ double logicalHeight(PangoLayout* layout) {
 
 }  // namespace
 
-void setSource(cairo_t* cr, Rgba c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+void setSource(cairo_t* cr, Color c) { cairo_set_source_rgba(cr, c.red, c.green, c.blue, c.alpha); }
 
-void fillBox(cairo_t* cr, Box box, Rgba c) {
-    if (c.a <= 0) return;
+void fillRect(cairo_t* cr, Rect box, Color c) {
+    if (c.alpha <= 0) return;
     setSource(cr, c);
-    cairo_rectangle(cr, box.x, box.y, box.w, box.h);
+    cairo_rectangle(cr, box.x, box.y, box.width, box.height);
     cairo_fill(cr);
 }
 
-void roundedBoxPath(cairo_t* cr, Box b, double radius) {
-    radius = std::clamp(radius, 0.0, std::min(b.w, b.h) / 2);
+void roundedRectPath(cairo_t* cr, Rect b, double radius) {
+    radius = std::clamp(radius, 0.0, std::min(b.width, b.height) / 2);
     cairo_new_sub_path(cr);
-    cairo_arc(cr, b.right() - radius, b.y + radius, radius, -M_PI / 2, 0);
-    cairo_arc(cr, b.right() - radius, b.bottom() - radius, radius, 0, M_PI / 2);
-    cairo_arc(cr, b.x + radius, b.bottom() - radius, radius, M_PI / 2, M_PI);
+    cairo_arc(cr, b.maxX() - radius, b.y + radius, radius, -M_PI / 2, 0);
+    cairo_arc(cr, b.maxX() - radius, b.maxY() - radius, radius, 0, M_PI / 2);
+    cairo_arc(cr, b.x + radius, b.maxY() - radius, radius, M_PI / 2, M_PI);
     cairo_arc(cr, b.x + radius, b.y + radius, radius, M_PI, 3 * M_PI / 2);
     cairo_close_path(cr);
 }
 
-void setVerticalGradient(cairo_t* cr, double top, double bottom, Rgba topColour, Rgba bottomColour) {
+void setVerticalGradient(cairo_t* cr, double top, double bottom, Color topColor, Color bottomColor) {
     const Handle<cairo_pattern_t> gradient(cairo_pattern_create_linear(0, top, 0, bottom));
-    cairo_pattern_add_color_stop_rgba(gradient.get(), 0, topColour.r, topColour.g, topColour.b, topColour.a);
-    cairo_pattern_add_color_stop_rgba(gradient.get(), 1, bottomColour.r, bottomColour.g, bottomColour.b,
-                                      bottomColour.a);
+    cairo_pattern_add_color_stop_rgba(gradient.get(), 0, topColor.red, topColor.green, topColor.blue, topColor.alpha);
+    cairo_pattern_add_color_stop_rgba(gradient.get(), 1, bottomColor.red, bottomColor.green, bottomColor.blue,
+                                      bottomColor.alpha);
     cairo_set_source(cr, gradient.get());  // the context takes its own reference
 }
 
-TextResult drawText(cairo_t* cr, FontSet& fonts, std::string_view text, const TextStyle& style, Box box,
+TextResult drawText(cairo_t* cr, FontSet& fonts, std::string_view text, const TextStyle& style, Rect box,
                     Vertical vertical, double yOffset) {
-    if (text.empty() || box.w <= 0) return {};
-    auto layout = makeLayout(cr, fonts, text, style, box.w);
+    if (text.empty() || box.width <= 0) return {};
+    auto layout = makeLayout(cr, fonts, text, style, box.width);
     const double height = logicalHeight(layout.get());
-    const double y = (vertical == Vertical::Centre ? box.y + (box.h - height) / 2 : box.y) - yOffset;
+    const double y = (vertical == Vertical::Center ? box.y + (box.height - height) / 2 : box.y) - yOffset;
     if (style.shadow) {
         cairo_move_to(cr, box.x, y + style.shadowDy);
-        setSource(cr, style.shadowColour);
+        setSource(cr, style.shadowColor);
         pango_cairo_show_layout(cr, layout.get());
     }
     cairo_move_to(cr, box.x, y);
-    setSource(cr, style.colour);
+    setSource(cr, style.color);
     pango_cairo_show_layout(cr, layout.get());
     return {height, bool(pango_layout_is_ellipsized(layout.get()))};
 }
 
 // An empty text is laid out as a zero-width space: a line of the font, as in withEmptyLinesMarked.
-void drawCaret(cairo_t* cr, FontSet& fonts, std::string_view text, size_t index, const TextStyle& style, Box box) {
-    if (box.w <= 0) return;
-    auto layout = makeLayout(cr, fonts, text.empty() ? zeroWidthSpace : text, style, box.w);
+void drawCaret(cairo_t* cr, FontSet& fonts, std::string_view text, size_t index, const TextStyle& style, Rect box) {
+    if (box.width <= 0) return;
+    auto layout = makeLayout(cr, fonts, text.empty() ? zeroWidthSpace : text, style, box.width);
     PangoRectangle caret{};
     pango_layout_get_cursor_pos(layout.get(), int(text.empty() ? 0 : std::min(index, text.size())), &caret, nullptr);
     const double height = logicalHeight(layout.get());
-    fillBox(cr,
-            {box.x + double(caret.x) / PANGO_SCALE - caretWidth / 2, box.y + (box.h - height) / 2, caretWidth, height},
-            caretColour);
+    fillRect(
+        cr,
+        {box.x + double(caret.x) / PANGO_SCALE - caretWidth / 2, box.y + (box.height - height) / 2, caretWidth, height},
+        caretColor);
 }
 
 double textWidth(cairo_t* cr, FontSet& fonts, std::string_view text, const TextStyle& style) {

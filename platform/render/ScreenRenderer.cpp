@@ -10,14 +10,15 @@
 #include "platform/render/FontLibraryLeaks.h"
 #include "platform/render/Paint.h"
 #include "platform/render/PngFile.h"
+#include "platform/render/ViewPainter.h"
+#include "platform/views/Screen.h"
 #include "platform/views/TextMetrics.h"
 #include "platform/views/View.h"
 
 namespace platform::render {
 
 ScreenRenderer::ScreenRenderer(const std::filesystem::path& bundleFolder)
-    : bundleFolder_(bundleFolder),
-      fonts_(bundleFolder / "fonts.conf"),
+    : fonts_(bundleFolder / "fonts.conf"),
       scratch_(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1)),
       measuring_(cairo_create(scratch_.get())) {}
 
@@ -33,14 +34,15 @@ void ScreenRenderer::renderInto(cairo_surface_t* target, View& window, double sc
     cairo_scale(cr.get(), scale, scale);
     pictures_.beginFrame();
     PaintContext context{cr.get(), fonts_, pictures_};
-    painter_.paint(context, window);
+    ViewPainter(context).paint(window);
     cr.reset();
     cairo_surface_flush(target);
 }
 
 bool ScreenRenderer::writePng(View& window, double scale, const std::filesystem::path& file) {
-    Handle<cairo_surface_t> surface(cairo_image_surface_create(
-        CAIRO_FORMAT_RGB24, int(std::lround(screenWidth * scale)), int(std::lround(screenHeight * scale))));
+    Handle<cairo_surface_t> surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24,
+                                                               int(std::lround(Screen::size.width * scale)),
+                                                               int(std::lround(Screen::size.height * scale))));
     renderInto(surface.get(), window, scale);
     return writeRgbPng(surface.get(), file);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Draws a window's view tree: fonts through the bundle's fontconfig file, pictures decoded once
-// per run, a size in points drawn as that many pixels at scale 1. Each run has its own renderer.
+// Draws a window's view tree: fonts through the bundle's fontconfig file, pictures through the
+// run's picture cache, a size in points drawn as that many pixels at scale 1. Each run has its own
+// renderer.
 
 #include <filesystem>
 #include <memory>
@@ -9,7 +10,6 @@
 #include "platform/render/FontSet.h"
 #include "platform/render/Handles.h"
 #include "platform/render/PictureCache.h"
-#include "platform/render/ViewPainter.h"
 
 namespace platform {
 class View;
@@ -20,9 +20,6 @@ namespace platform::render {
 
 class ScreenRenderer {
 public:
-    static constexpr double screenWidth = 320;
-    static constexpr double screenHeight = 480;
-
     explicit ScreenRenderer(const std::filesystem::path& bundleFolder);
     ScreenRenderer(const ScreenRenderer&) = delete;
     ScreenRenderer& operator=(const ScreenRenderer&) = delete;
@@ -30,30 +27,26 @@ public:
     // The live run's renderer, made on first use with the main bundle's folder.
     static ScreenRenderer& forThisRun();
 
-    // Paints the screen into an image surface of (320 x 480) * scale pixels.
+    // Paints the screen into an image surface of the screen's size times scale, in pixels.
     void renderInto(cairo_surface_t* target, View& window, double scale);
     // Writes the screen as PNG; false when the file cannot be written.
     bool writePng(View& window, double scale, const std::filesystem::path& file);
 
     FontSet& fonts() { return fonts_; }
     PictureCache& pictures() { return pictures_; }
-    ViewPainter& painter() { return painter_; }
-    const std::filesystem::path& bundleFolder() const { return bundleFolder_; }
 
     // Text layout measures with these fonts, the same at every scale.
     double heightOf(const std::string& text, const Font& font, double width);
     double widthOf(const std::string& text, const Font& font);
 
 private:
-    std::filesystem::path bundleFolder_;
     FontSet fonts_;
     PictureCache pictures_;
-    ViewPainter painter_;
     Handle<cairo_surface_t> scratch_;  // what measuring_ draws on: nothing is drawn
     Handle<cairo_t> measuring_;
 };
 
-// Makes the live run's text layout (text view heights, bar button widths) measure with its
+// Makes the live run's text layout (text view and alert heights, bar button widths) measure with its
 // renderer's fonts.
 void installTextMetrics();
 

@@ -11,24 +11,22 @@
 #include "platform/views/TableView.h"
 
 namespace platform::render {
-namespace {
 
-void paintTable(PaintContext& c, View& view, const std::function<void()>& paintContent) {
-    auto& table = static_cast<TableView&>(view);
+void paintTable(PaintContext& c, TableView& table, const std::function<void()>& paintContent) {
     table.layoutIfNeeded();
     const TableLayout& layout = table.layout();
     cairo_t* cr = c.cr;
-    const Box own = ownBox(view);
+    const Rect own = ownRect(table);
     const double offset = table.contentOffset().y;
-    paintPlainView(c, view);
+    paintPlainView(c, table);
     cairo_save(cr);
-    cairo_rectangle(cr, own.x, own.y, own.w, own.h);  // a table clips what it scrolls
+    cairo_rectangle(cr, own.x, own.y, own.width, own.height);  // a table clips what it scrolls
     cairo_clip(cr);
 
     // separators of empty rows below the last one, as far as the frame reaches
     cairo_save(cr);
     cairo_translate(cr, 0, -offset);
-    for (double y = layout.contentHeight(); y < offset + own.h; y += TableLayout::rowHeight)
+    for (double y = layout.contentHeight(); y < offset + own.height; y += TableLayout::rowHeight)
         drawRowSeparator(cr, {0, y, layout.rowWidth(), TableLayout::rowHeight});
     cairo_restore(cr);
 
@@ -38,28 +36,27 @@ void paintTable(PaintContext& c, View& view, const std::function<void()>& paintC
     cairo_translate(cr, 0, -offset);
     for (int s = 0; s < layout.numberOfSections(); ++s) {
         const auto& section = layout.section(s);
-        if (section.bottom() < offset || section.top > offset + own.h) continue;
+        if (section.bottom() < offset || section.top > offset + own.height) continue;
         if (section.footer > 0)
             if (auto footer = table.titleForFooterInSection(s))
-                drawSectionHeader(cr, c.fonts, box(layout.rectForFooterInSection(s)), *footer);
+                drawSectionHeader(cr, c.fonts, layout.rectForFooterInSection(s), *footer);
         if (section.header > 0)
             if (auto header = table.titleForHeaderInSection(s))
-                drawSectionHeader(cr, c.fonts, box(layout.pinnedHeaderRect(s, offset)), *header);
+                drawSectionHeader(cr, c.fonts, layout.pinnedHeaderRect(s, offset), *header);
     }
     cairo_restore(cr);
 
     if (const auto& titles = table.sectionIndexTitles()) {
         const int count = std::min<int>(int(titles->size()), layout.numberOfSectionIndexTitles());
         for (int i = 0; i < count; ++i)
-            drawSectionIndexTitle(cr, c.fonts, box(layout.sectionIndexTitleRect(i, own.h)), (*titles)[i]);
+            drawSectionIndexTitle(cr, c.fonts, layout.sectionIndexTitleRect(i, own.height), (*titles)[i]);
     }
     cairo_restore(cr);
 }
 
-void paintCell(PaintContext& c, View& view, const std::function<void()>& paintContent) {
-    auto& cell = static_cast<TableViewCell&>(view);
-    paintPlainView(c, view);
-    const Box own = ownBox(view);
+void paintCell(PaintContext& c, TableViewCell& cell, const std::function<void()>& paintContent) {
+    paintPlainView(c, cell);
+    const Rect own = ownRect(cell);
     const double selection = std::clamp(cell.selectionAlpha(), 0.0, 1.0);
     drawRowSeparator(c.cr, own);
     drawSelection(c.cr, own, selection);
@@ -67,13 +64,6 @@ void paintCell(PaintContext& c, View& view, const std::function<void()>& paintCo
     c.textHighlight = selection;
     paintContent();
     c.textHighlight = before;
-}
-
-}  // namespace
-
-void installTablePainters(ViewPainter& painter) {
-    painter.setContainerPainter("TableView", paintTable);
-    painter.setContainerPainter("TableViewCell", paintCell);
 }
 
 }  // namespace platform::render

@@ -1,18 +1,13 @@
 #pragma once
 // Paints a view tree back to front with cairo: each view at its frame and translation, its own
-// look by kind, then its subviews. Views never clip their subviews; a scrolling view clips only
-// the content it scrolls.
+// look by its element class, then its subviews. Views never clip their subviews; a scrolling view
+// clips only the content it scrolls.
 
-#include <functional>
-#include <map>
-#include <string>
-#include <string_view>
+#include <type_traits>
+
+#include "platform/views/ViewVisitor.h"
 
 typedef struct _cairo cairo_t;
-
-namespace platform {
-class View;
-}
 
 namespace platform::render {
 
@@ -27,25 +22,29 @@ struct PaintContext {
     double textHighlight = 0;
 };
 
-class ViewPainter {
+class ViewPainter final : private ViewVisitor {
 public:
-    // Draws the view's own look, in its coordinates (its frame at (0, 0)); subviews follow.
-    using KindPainter = std::function<void(PaintContext&, View&)>;
-    // Draws the view's look and, by calling paintContent where it belongs, its subviews (in the
-    // view's content coordinates): for views that clip what they scroll or draw over it.
-    using ContainerPainter = std::function<void(PaintContext&, View&, const std::function<void()>& paintContent)>;
+    explicit ViewPainter(PaintContext& context) : context_(context) {}
 
-    ViewPainter();
-
-    // The painter of an element kind ("Label", "AlertView", …); a kind without one is drawn as a
-    // plain view. Later front ends add the kinds they bring.
-    void setKindPainter(std::string kind, KindPainter painter);
-    void setContainerPainter(std::string kind, ContainerPainter painter);
-
-    void paint(PaintContext& context, View& view);
+    // Paints the view and its subviews, the view's frame placed in the current coordinates.
+    void paint(View& view);
 
 private:
-    std::map<std::string, ContainerPainter, std::less<>> painters_;
+    // One for each element class (ViewPainter.cpp): draws the view's look in its own coordinates
+    // (its frame at (0, 0)) and its subviews where the look puts them.
+#define PLATFORM_VIEW_ELEMENT(Class) void visit(Class& element) override;
+#include "platform/views/ViewElements.def"
+
+    // The view's look, then its subviews over it.
+    template <class Element>
+    void paintOver(void (*paintLook)(PaintContext&, Element&), std::type_identity_t<Element>& element) {
+        paintLook(context_, element);
+        paintSubviews(element);
+    }
+    // The subviews, in the view's content coordinates.
+    void paintSubviews(View& view);
+
+    PaintContext& context_;
 };
 
 }  // namespace platform::render

@@ -20,9 +20,9 @@ namespace platform {
 namespace {
 
 // How much of the end of a command's error output is kept, to find its last line.
-constexpr size_t kErrorTail = 4096;
+constexpr size_t errorTailBytes = 4096;
 // How long waitFor sleeps between two looks at the child.
-constexpr int kWaitStepMs = 20;
+constexpr int waitStepMs = 20;
 
 std::string lastLine(const std::string& text) {
     auto end = text.find_last_not_of(" \t\r\n");
@@ -39,7 +39,7 @@ bool drain(int fd, std::string& tail) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n > 0) {
             tail.append(buffer, static_cast<size_t>(n));
-            if (tail.size() > 2 * kErrorTail) tail.erase(0, tail.size() - kErrorTail);
+            if (tail.size() > 2 * errorTailBytes) tail.erase(0, tail.size() - errorTailBytes);
             continue;
         }
         if (n == 0) return false;
@@ -172,9 +172,9 @@ void CommandLauncher::waitFor(ChildId id) {
         if (!found->ended) {
             if (found->errorPipe >= 0) {
                 pollfd wait{found->errorPipe, POLLIN, 0};
-                ::poll(&wait, 1, kWaitStepMs);
+                ::poll(&wait, 1, waitStepMs);
             } else {
-                ::usleep(kWaitStepMs * 1000);
+                ::usleep(waitStepMs * 1000);
             }
         }
         poll();

@@ -6,14 +6,14 @@
 #include "platform/services/SheetBar.h"
 #include "platform/views/Button.h"
 #include "platform/views/Label.h"
+#include "platform/views/Screen.h"
 #include "platform/views/TextView.h"
-#include "platform/views/Window.h"
 
 namespace platform {
 
 namespace {
 
-const char* const untitled = "Nouveau message";
+constexpr const char* untitled = "Nouveau message";
 
 Label& addFieldLabel(View& sheet, const std::string& text, Color color, Rect frame) {
     auto label = std::make_unique<Label>();
@@ -40,6 +40,7 @@ std::string joined(const std::vector<std::string>& list) {
 }  // namespace
 
 MailComposeViewController::MailComposeViewController() {
+    const Size screen = Screen::size;
     auto sheet = std::make_unique<View>(Screen::mainScreenBounds());
     sheet->setBackgroundColor(Color::whiteColor());
     SheetBar bar = addSheetBar(*sheet, untitled, {"cancel", [this] { cancel(); }}, {"send", [this] { send(); }});
@@ -47,14 +48,14 @@ MailComposeViewController::MailComposeViewController() {
     send_ = &bar.send;
     const Color grey = Color::colorWithRedGreenBlueAlpha(0.5, 0.5, 0.52, 1);
     addFieldLabel(*sheet, "À :", grey, {8, 44, 40, 44});
-    recipients_ = &addFieldLabel(*sheet, "", Color::blackColor(), {48, 44, 264, 44});
+    recipients_ = &addFieldLabel(*sheet, "", Color::blackColor(), {48, 44, screen.width - 56, 44});
     addSeparator(*sheet, 88);
     addFieldLabel(*sheet, "Objet :", grey, {8, 89, 60, 44});
-    subject_ = &addFieldLabel(*sheet, "", Color::blackColor(), {68, 89, 244, 44});
+    subject_ = &addFieldLabel(*sheet, "", Color::blackColor(), {68, 89, screen.width - 76, 44});
     addSeparator(*sheet, 133);
     auto body = std::make_unique<TextView>();
     body->setFont(Font::systemFontOfSize(15));
-    body->setFrame({0, 134, 320, 346});
+    body->setFrame({0, 134, screen.width, screen.height - 134});
     body_ = &sheet->addSubview(std::move(body));
     setView(std::move(sheet));
 }

@@ -38,7 +38,6 @@ public:
 
     static bool canSendMail();
 
-    MailComposeViewControllerDelegate* mailComposeDelegate() const { return delegate_; }
     void setMailComposeDelegate(MailComposeViewControllerDelegate* delegate) { delegate_ = delegate; }
     void setToRecipients(std::vector<std::string> recipients);
     void setSubject(std::string subject);

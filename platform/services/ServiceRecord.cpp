@@ -27,10 +27,7 @@ bool ServiceRecord::isOpenableURL(const std::string& url) {
 }
 
 bool ServiceRecord::openURL(const std::string& url) {
-    if (!isOpenableURL(url)) {
-        refusedURLs.push_back(url);
-        return false;
-    }
+    if (!isOpenableURL(url)) return false;
     openedURLs.push_back(url);
     if (backend_.openURL) return backend_.openURL(url);
     return true;

@@ -49,7 +49,6 @@ public:
 
     int soundsPlayed = 0;
     std::vector<std::string> openedURLs;
-    std::vector<std::string> refusedURLs;
     std::vector<std::string> webRequests;
     std::vector<Mail> sentMails;
 

@@ -42,6 +42,4 @@ void AudioServices::playSystemSound(SystemSoundID sound) {
     if (found != files.end()) ServiceRecord::shared().playSound(found->second);
 }
 
-void AudioServices::disposeSystemSoundID(SystemSoundID sound) { table().files.erase(sound); }
-
 }  // namespace platform

@@ -12,7 +12,6 @@ struct AudioServices {
     // A sound, or nothing when the file is missing or no RIFF/WAVE sound.
     static std::optional<SystemSoundID> createSystemSoundID(const std::string& url);
     static void playSystemSound(SystemSoundID sound);
-    static void disposeSystemSoundID(SystemSoundID sound);
 };
 
 }  // namespace platform

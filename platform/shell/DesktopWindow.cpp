@@ -12,17 +12,18 @@
 #include "platform/shell/ScreenPlacement.h"
 #include "platform/shell/Session.h"
 #include "platform/views/AnimationClock.h"
+#include "platform/views/Screen.h"
 #include "platform/views/TextField.h"
 #include "platform/views/Window.h"
 
 namespace platform::shell {
 namespace {
 
-constexpr double kWheelStep = 40;   // points per wheel notch
-constexpr Uint64 kMaxStepMs = 100;  // a stalled loop does not jump animations to their end
-constexpr int kIdleWaitMs = 500;
-constexpr int kAnimationWaitMs = 16;
-constexpr int kCommandWaitMs = 50;  // how soon the end of an outside command is heard
+constexpr double wheelStep = 40;   // points per wheel notch
+constexpr Uint64 maxStepMs = 100;  // a stalled loop does not jump animations to their end
+constexpr int idleWaitMs = 500;
+constexpr int animationWaitMs = 16;
+constexpr int commandWaitMs = 50;  // how soon the end of an outside command is heard
 
 std::string sdlError(const std::string& what) { return what + " (" + SDL_GetError() + ")"; }
 
@@ -92,8 +93,7 @@ DesktopWindow::DesktopWindow(Session& session)
 }
 
 SDL_Point DesktopWindow::screenPixels(double scale) {
-    const Rect screen = Screen::mainScreenBounds();
-    return {int(std::lround(screen.width * scale)), int(std::lround(screen.height * scale))};
+    return {int(std::lround(Screen::size.width * scale)), int(std::lround(Screen::size.height * scale))};
 }
 
 // The screen is drawn at the size it is shown at, so that text stays sharp.
@@ -129,9 +129,9 @@ void DesktopWindow::release() {
 void DesktopWindow::run() {
     while (open_) {
         SDL_Event event;
-        const int wait = AnimationClock::shared().hasAnimations()   ? kAnimationWaitMs
-                         : session_.commandLauncher().hasCommands() ? kCommandWaitMs
-                                                                    : kIdleWaitMs;
+        const int wait = AnimationClock::shared().hasAnimations()   ? animationWaitMs
+                         : session_.commandLauncher().hasCommands() ? commandWaitMs
+                                                                    : idleWaitMs;
         if (SDL_WaitEventTimeout(&event, wait)) {
             do {
                 if (!handleEvent(event)) break;
@@ -173,7 +173,7 @@ bool DesktopWindow::handleEvent(const SDL_Event& event) {
             if (event.button.button == SDL_BUTTON_LEFT) touchUp(pointOf(event.button.x, event.button.y));
             break;
         case SDL_MOUSEWHEEL:
-            wheel(-(event.wheel.preciseY != 0 ? event.wheel.preciseY : event.wheel.y) * kWheelStep);
+            wheel(-(event.wheel.preciseY != 0 ? event.wheel.preciseY : event.wheel.y) * wheelStep);
             break;
         case SDL_TEXTINPUT:
             if (TextField* field = session_.touchRouter().editingField()) field->insertText(event.text.text);
@@ -234,7 +234,7 @@ void DesktopWindow::wheel(double dy) {
 
 void DesktopWindow::frame() {
     const Uint64 now = SDL_GetTicks64();
-    const Uint64 step = std::min(now - lastTick_, kMaxStepMs);
+    const Uint64 step = std::min(now - lastTick_, maxStepMs);
     lastTick_ = now;
     AnimationClock& clock = AnimationClock::shared();
     if (clock.hasAnimations()) {

@@ -37,7 +37,6 @@ public:
     // Advances the animation clock by real time and draws the screen when needed.
     void frame();
 
-    bool isOpen() const { return open_; }
     SDL_Window* sdlWindow() const { return window_.get(); }
     // The window coordinates of a screen point, as mouse events give them.
     SDL_Point pixelOf(Point point) const;

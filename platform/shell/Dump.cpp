@@ -13,7 +13,9 @@
 #include "platform/views/Label.h"
 #include "platform/views/NavigationBar.h"
 #include "platform/views/NavigationController.h"
+#include "platform/views/ScrollView.h"
 #include "platform/views/TableView.h"
+#include "platform/views/TableViewCell.h"
 #include "platform/views/TextField.h"
 #include "platform/views/TextView.h"
 #include "platform/views/WebView.h"
@@ -69,57 +71,84 @@ json subviewsOf(const View& view) {
     return list;
 }
 
-}  // namespace
+// Adds what an element of its class shows to the element's kind and frame.
+class ElementFields final : public ViewVisitor {
+public:
+    explicit ElementFields(json& element) : e(element) {}
 
-json dumpElement(View& view) {
-    json e = {{"kind", std::string(view.kind())}, {"frame", toJson(view.frame())}};
-    if (auto* bar = dynamic_cast<const NavigationBar*>(&view)) {
-        json items = json::array();
-        for (const NavigationItem* item : bar->items()) items.push_back(optionalText(item->title()));
-        e["barStyle"] = number(bar->barStyle());
-        e["translucent"] = bar->isTranslucent();
-        e["items"] = items;
-    } else if (auto* image = dynamic_cast<const ImageView*>(&view)) {
-        e["image"] = image->image().name.empty() ? json(nullptr) : json(image->image().name);
-        e["loaded"] = image->image().loaded();
-        e["contentMode"] = number(image->contentMode());
-    } else if (auto* label = dynamic_cast<const Label*>(&view)) {
-        addTextAttributes(e, *label, *label);
-        e["lineBreakMode"] = number(label->lineBreakMode());
-        e["numberOfLines"] = label->numberOfLines();
-    } else if (auto* text = dynamic_cast<const TextView*>(&view)) {
-        addTextAttributes(e, *text, *text);
-        e["editable"] = text->isEditable();
-    } else if (auto* button = dynamic_cast<const Button*>(&view)) {
-        e["buttonType"] = number(button->buttonType());
-        e["title"] = button->title();
-        e["titleColor"] = toJson(button->titleColor());
-        e["titleFont"] = toJson(button->titleFont());
-        e["backgroundColor"] = toJson(button->backgroundColor());
-        e["backgroundImage"] = button->backgroundImage() ? json(button->backgroundImage()->name) : json(nullptr);
-        e["action"] = button->touchUpInsideAction() ? json(button->touchUpInsideAction()->name) : json(nullptr);
-    } else if (auto* field = dynamic_cast<const TextField*>(&view)) {
-        addTextAttributes(e, *field, *field);
-        e["placeholder"] = field->placeholder();
-        e["borderStyle"] = number(field->borderStyle());
-        e["keyboardType"] = number(field->keyboardType());
-    } else if (auto* table = dynamic_cast<TableView*>(&view)) {
-        e["style"] = number(table->style());
-        e["backgroundColor"] = toJson(table->backgroundColor());
-        e["editing"] = table->isEditing();
-        e["sections"] = tableSections(*table);
-        const auto& titles = table->sectionIndexTitles();
-        e["sectionIndex"] = titles ? json(*titles) : json(nullptr);
-    } else if (auto* web = dynamic_cast<const WebView*>(&view)) {
-        e["url"] = web->url();
-        e["scalesPageToFit"] = web->scalesPageToFit();
-    } else {
+private:
+    // Any view: its look and its subviews.
+    void addViewFields(const View& view) {
         e["backgroundColor"] = toJson(view.backgroundColor());
         e["cornerRadius"] = view.layer().cornerRadius;
         e["borderColor"] = toJson(view.layer().borderColor);
         e["borderWidth"] = view.layer().borderWidth;
         e["subviews"] = subviewsOf(view);
     }
+    void visit(View& view) override { addViewFields(view); }
+    void visit(ScrollView& view) override { addViewFields(view); }
+    void visit(Window& window) override { addViewFields(window); }
+    void visit(AlertView& alert) override { addViewFields(alert); }
+    void visit(TableViewCell& cell) override { addViewFields(cell); }
+
+    void visit(NavigationBar& bar) override {
+        json items = json::array();
+        for (const NavigationItem* item : bar.items()) items.push_back(optionalText(item->title()));
+        e["barStyle"] = number(bar.barStyle());
+        e["translucent"] = bar.isTranslucent();
+        e["items"] = items;
+    }
+    void visit(ImageView& image) override {
+        e["image"] = image.image().name.empty() ? json(nullptr) : json(image.image().name);
+        e["loaded"] = image.image().loaded();
+        e["contentMode"] = number(image.contentMode());
+    }
+    void visit(Label& label) override {
+        addTextAttributes(e, label, label);
+        e["lineBreakMode"] = number(label.lineBreakMode());
+        e["numberOfLines"] = label.numberOfLines();
+    }
+    void visit(TextView& text) override {
+        addTextAttributes(e, text, text);
+        e["editable"] = text.isEditable();
+    }
+    void visit(Button& button) override {
+        e["buttonType"] = number(button.buttonType());
+        e["title"] = button.title();
+        e["titleColor"] = toJson(button.titleColor());
+        e["titleFont"] = toJson(button.titleFont());
+        e["backgroundColor"] = toJson(button.backgroundColor());
+        e["backgroundImage"] = button.backgroundImage() ? json(button.backgroundImage()->name) : json(nullptr);
+        e["action"] = button.touchUpInsideAction() ? json(button.touchUpInsideAction()->name) : json(nullptr);
+    }
+    void visit(TextField& field) override {
+        addTextAttributes(e, field, field);
+        e["placeholder"] = field.placeholder();
+        e["borderStyle"] = number(field.borderStyle());
+        e["keyboardType"] = number(field.keyboardType());
+    }
+    void visit(TableView& table) override {
+        e["style"] = number(table.style());
+        e["backgroundColor"] = toJson(table.backgroundColor());
+        e["editing"] = table.isEditing();
+        e["sections"] = tableSections(table);
+        const auto& titles = table.sectionIndexTitles();
+        e["sectionIndex"] = titles ? json(*titles) : json(nullptr);
+    }
+    void visit(WebView& web) override {
+        e["url"] = web.url();
+        e["scalesPageToFit"] = web.scalesPageToFit();
+    }
+
+    json& e;
+};
+
+}  // namespace
+
+json dumpElement(View& view) {
+    json e = {{"kind", std::string(view.kind())}, {"frame", toJson(view.frame())}};
+    ElementFields fields(e);
+    view.accept(fields);
     return e;
 }
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/views/Window.h"
+#include "platform/views/Screen.h"
 
 namespace platform::shell {
 
 ScreenPlacement::ScreenPlacement(int drawableWidth, int drawableHeight) {
-    const Rect screen = Screen::mainScreenBounds();
+    const Size screen = Screen::size;
     scale_ = std::max(0.01, std::min(drawableWidth / screen.width, drawableHeight / screen.height));
     width_ = int(std::lround(screen.width * scale_));
     height_ = int(std::lround(screen.height * scale_));
@@ -17,7 +17,7 @@ ScreenPlacement::ScreenPlacement(int drawableWidth, int drawableHeight) {
 }
 
 double ScreenPlacement::largestFitting(int areaWidth, int areaHeight, int frameWidth, int frameHeight) {
-    const Rect screen = Screen::mainScreenBounds();
+    const Size screen = Screen::size;
     for (double scale : {2.0, 1.5, 1.0})
         if (screen.width * scale + frameWidth <= areaWidth && screen.height * scale + frameHeight <= areaHeight)
             return scale;

@@ -4,7 +4,7 @@
 
 namespace platform::shell {
 
-// Where the 320 x 480 screen lies in a drawable of some size in pixels: as large as it fits, its
+// Where the screen lies in a drawable of some size in pixels: as large as it fits, its
 // 2:3 shape kept, centred, with bands where the shapes differ. Drawing and touches both go
 // through it, so that a touch lands where it is drawn.
 class ScreenPlacement {

@@ -4,52 +4,39 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 
+#include "platform/foundation/TextPieces.h"
 #include "platform/foundation/Utf8.h"
 #include "platform/services/MailComposeViewController.h"
 #include "platform/services/TweetComposeViewController.h"
-#include "platform/shell/Dump.h"
 #include "platform/shell/Session.h"
 #include "platform/shell/Shot.h"
 #include "platform/views/AlertView.h"
 #include "platform/views/AnimationClock.h"
 #include "platform/views/Button.h"
 #include "platform/views/NavigationController.h"
+#include "platform/views/Screen.h"
 #include "platform/views/TableView.h"
 #include "platform/views/Window.h"
 
 namespace platform::shell {
 namespace {
 
-std::string trim(const std::string& text) {
-    auto begin = text.find_first_not_of(" \t\r");
-    if (begin == std::string::npos) return {};
-    auto end = text.find_last_not_of(" \t\r");
-    return text.substr(begin, end - begin + 1);
-}
-
-std::vector<std::string> words(const std::string& text) {
+// The words of the text, between spaces and tabs.
+std::vector<std::string> words(std::string_view text) {
     std::vector<std::string> list;
-    std::string word;
-    for (char c : text) {
-        if (c == ' ' || c == '\t') {
-            if (!word.empty()) list.push_back(word);
-            word.clear();
-        } else {
-            word.push_back(c);
-        }
-    }
-    if (!word.empty()) list.push_back(word);
+    for (std::string_view word : split(text, " \t"))
+        if (!word.empty()) list.emplace_back(word);
     return list;
 }
 
 [[noreturn]] void fail(const Command& command, const std::string& reason) { commandFailed(command, reason); }
 
-// The front-most visible button whose touch-up-inside action has that name.
+// The front-most button whose touch-up-inside action has that name.
 Button* findButton(View& view, const std::string& action) {
-    if (view.isHidden()) return nullptr;
     const auto& subviews = view.subviews();
     for (auto it = subviews.rbegin(); it != subviews.rend(); ++it)
         if (Button* found = findButton(**it, action)) return found;
@@ -58,10 +45,9 @@ Button* findButton(View& view, const std::string& action) {
     return nullptr;
 }
 
-// The front-most visible view of type T under `view`.
+// The front-most view of type T under `view`.
 template <class T>
 T* findFront(View& view) {
-    if (view.isHidden()) return nullptr;
     const auto& subviews = view.subviews();
     for (auto it = subviews.rbegin(); it != subviews.rend(); ++it)
         if (T* found = findFront<T>(**it)) return found;
@@ -106,13 +92,16 @@ void writeOutput(const Command& command, const std::string& target, const std::s
     if (!out) fail(command, "cannot write " + target);
 }
 
-std::map<std::string, CommandHandler>& handlers() {
-    static std::map<std::string, CommandHandler> table = {
+using CommandHandler = std::function<void(Session&, const Command&)>;
+
+const std::map<std::string, CommandHandler>& handlers() {
+    static const std::map<std::string, CommandHandler> table = {
         {"tap",
          [](Session& s, const Command& c) {
              expectArgs(c, 2, 2);
-             double x = numberArg(c, 0, 0, 320), y = numberArg(c, 1, 0, 480);
-             if (x >= 320 || y >= 480) fail(c, "the point lies outside the window");
+             const Size screen = Screen::size;
+             double x = numberArg(c, 0, 0, screen.width), y = numberArg(c, 1, 0, screen.height);
+             if (x >= screen.width || y >= screen.height) fail(c, "the point lies outside the window");
              s.tap(x, y);
          }},
         {"press",
@@ -184,7 +173,7 @@ std::map<std::string, CommandHandler>& handlers() {
              auto* composer = dynamic_cast<MailComposeViewController*>(s.modalController());
              if (!composer) fail(c, "no mail composer is presented");
              // The error is the rest of the command as written.
-             std::string description = trim(c.rest.substr(c.args[0].size()));
+             std::string description(trim(std::string_view(c.rest).substr(c.args[0].size())));
              std::optional<Error> error;
              if (!description.empty()) error = Error{description};
              composer->endComposition(results.at(c.args[0]), error);
@@ -250,14 +239,12 @@ void commandFailed(const Command& command, const std::string& reason) {
     failAtLine(command.line, quoted(command.text) + ": " + quoted(reason));
 }
 
-void registerCommand(const std::string& name, CommandHandler handler) { handlers()[name] = std::move(handler); }
-
 std::vector<Command> parseScript(const std::string& script) {
     std::vector<Command> commands;
     int line = 1;
     std::string current;
     auto flush = [&] {
-        std::string text = trim(current);
+        std::string text(trim(current));
         current.clear();
         if (text.empty() || text[0] == '#') return;
         Command command;
@@ -266,7 +253,7 @@ std::vector<Command> parseScript(const std::string& script) {
         auto list = words(text);
         command.name = list.front();
         command.args.assign(list.begin() + 1, list.end());
-        command.rest = trim(text.substr(command.name.size()));
+        command.rest = trim(std::string_view(text).substr(command.name.size()));
         commands.push_back(std::move(command));
     };
     for (char c : script) {

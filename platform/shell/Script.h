@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,9 +30,5 @@ void expectArgs(const Command& command, size_t min, size_t max);
 // Throws ScriptError "line N: COMMAND: reason", quoting at most 120 characters of the command and
 // of the reason, as UTF-8.
 [[noreturn]] void commandFailed(const Command& command, const std::string& reason);
-
-using CommandHandler = std::function<void(Session&, const Command&)>;
-// Front ends add commands of their own (the drawing adds "shot").
-void registerCommand(const std::string& name, CommandHandler handler);
 
 }  // namespace platform::shell

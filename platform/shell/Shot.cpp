@@ -7,13 +7,13 @@
 namespace platform::shell {
 
 namespace {
-constexpr double kDefaultShotScale = 2;
+constexpr double defaultShotScale = 2;
 }
 
 bool writeShot(Session& session, const std::string& file) {
     Window* window = session.window();
     if (!window) return false;
-    return render::ScreenRenderer::forThisRun().writePng(*window, session.options().scale.value_or(kDefaultShotScale),
+    return render::ScreenRenderer::forThisRun().writePng(*window, session.options().scale.value_or(defaultShotScale),
                                                          file);
 }
 

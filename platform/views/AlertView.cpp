@@ -6,6 +6,7 @@
 #include "platform/views/Application.h"
 #include "platform/views/BevelledButton.h"
 #include "platform/views/Label.h"
+#include "platform/views/Screen.h"
 #include "platform/views/TextMetrics.h"
 #include "platform/views/TextView.h"
 #include "platform/views/Window.h"

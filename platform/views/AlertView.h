@@ -25,7 +25,8 @@ public:
     AlertView(std::string title, std::string message, AlertViewDelegate* delegate,
               std::optional<std::string> cancelButtonTitle, std::vector<std::string> otherButtonTitles);
     ~AlertView() override;
-    std::string_view kind() const override { return "AlertView"; }
+    void accept(ViewVisitor& visitor) override { visitor.visit(*this); }
+    void accept(ConstViewVisitor& visitor) const override { visitor.visit(*this); }
 
     // Shows the alert in the key window, which owns it from then on; without a key window the
     // alert is dropped. Answers the alert shown.

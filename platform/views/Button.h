@@ -32,7 +32,8 @@ public:
     // The platform's button factory.
     static std::unique_ptr<Button> buttonWithType(ButtonType type);
 
-    std::string_view kind() const override { return "Button"; }
+    void accept(ViewVisitor& visitor) override { visitor.visit(*this); }
+    void accept(ConstViewVisitor& visitor) const override { visitor.visit(*this); }
     ButtonType buttonType() const { return buttonType_; }
 
     void setTitleForState(std::string title, ControlState state);

@@ -11,7 +11,8 @@ enum class ContentMode { ScaleToFill = 0, ScaleAspectFit = 1, ScaleAspectFill = 
 class ImageView : public View {
 public:
     ImageView() { setUserInteractionEnabled(false); }
-    std::string_view kind() const override { return "ImageView"; }
+    void accept(ViewVisitor& visitor) override { visitor.visit(*this); }
+    void accept(ConstViewVisitor& visitor) const override { visitor.visit(*this); }
 
     const ImageRef& image() const { return image_; }
     void setImage(ImageRef image) { image_ = std::move(image); }

@@ -7,7 +7,6 @@ struct IndexPath {
     int section = 0;
     int row = 0;
 
-    static IndexPath indexPathForRowInSection(int row, int section) { return {section, row}; }
     friend bool operator==(const IndexPath&, const IndexPath&) = default;
     friend auto operator<=>(const IndexPath&, const IndexPath&) = default;
 };

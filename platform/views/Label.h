@@ -21,7 +21,8 @@ enum class LineBreakMode {
 class Label : public View, public TextAttributes {
 public:
     Label() : TextAttributes(Font{"Helvetica", 17}) { setUserInteractionEnabled(false); }
-    std::string_view kind() const override { return "Label"; }
+    void accept(ViewVisitor& visitor) override { visitor.visit(*this); }
+    void accept(ConstViewVisitor& visitor) const override { visitor.visit(*this); }
 
     LineBreakMode lineBreakMode() const { return lineBreakMode_; }
     void setLineBreakMode(LineBreakMode mode) { lineBreakMode_ = mode; }

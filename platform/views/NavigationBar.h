@@ -19,7 +19,8 @@ enum class BarStyle { Default = 0, Black = 1 };
 class NavigationBar : public View {
 public:
     NavigationBar() = default;
-    std::string_view kind() const override { return "NavigationBar"; }
+    void accept(ViewVisitor& visitor) override { visitor.visit(*this); }
+    void accept(ConstViewVisitor& visitor) const override { visitor.visit(*this); }
 
     BarStyle barStyle() const { return barStyle_; }
     void setBarStyle(BarStyle style) { barStyle_ = style; }

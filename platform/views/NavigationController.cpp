@@ -1,16 +1,18 @@
 #include "platform/views/NavigationController.h"
 
 #include "platform/views/AnimationClock.h"
+#include "platform/views/Screen.h"
 
 namespace platform {
 
 NavigationController::NavigationController(std::unique_ptr<ViewController> root) {
-    auto view = std::make_unique<View>(Rect{0, 0, 320, 480});
-    content_ =
-        &view->addSubview(std::make_unique<View>(Rect{0, NavigationBar::height, 320, 480 - NavigationBar::height}));
+    const Size screen = Screen::size;
+    auto view = std::make_unique<View>(Screen::mainScreenBounds());
+    content_ = &view->addSubview(
+        std::make_unique<View>(Rect{0, NavigationBar::height, screen.width, screen.height - NavigationBar::height}));
     content_->setBackgroundColor(Color::blackColor());
     auto bar = std::make_unique<NavigationBar>();
-    bar->setFrame({0, 0, 320, NavigationBar::height});
+    bar->setFrame({0, 0, screen.width, NavigationBar::height});
     bar->setBackHandler([this] { popViewControllerAnimated(true); });
     bar_ = &view->addSubview(std::move(bar));
     setView(std::move(view));

@@ -8,8 +8,8 @@
 
 namespace platform {
 
-// A stack of controllers under one bar. The bar lies at (0, 0, 320, 44); the top controller's
-// view has its origin at (0, 44) and keeps the frame its screen set.
+// A stack of controllers under one bar. The bar lies across the top of the screen, 44 points high;
+// the top controller's view has its origin at (0, 44) and keeps the frame its screen set.
 class NavigationController : public ViewController {
 public:
     explicit NavigationController(std::unique_ptr<ViewController> root);

@@ -7,14 +7,14 @@ namespace platform {
 // A view whose content can be taller than its frame; drag and wheel move the content offset.
 class ScrollView : public View {
 public:
-    std::string_view kind() const override { return "ScrollView"; }
+    void accept(ViewVisitor& visitor) override { visitor.visit(*this); }
+    void accept(ConstViewVisitor& visitor) const override { visitor.visit(*this); }
 
     virtual Size contentSize() const { return contentSize_; }
     void setContentSize(Size size) { contentSize_ = size; }
     void setContentOffset(Point offset);
     bool scrollBy(double dy) override;
     double maxOffsetY() const;
-    bool isDragging() const { return dragging_; }
 
     void touchesBegan(Point p) override;
     void touchesMoved(Point p) override;

@@ -30,11 +30,6 @@ bool TableLayout::contains(IndexPath path) const {
            path.row < sections_[path.section].rows;
 }
 
-Rect TableLayout::rectForSection(int section) const {
-    const Section& s = sections_.at(section);
-    return {0, s.top, width_, s.bottom() - s.top};
-}
-
 Rect TableLayout::rectForHeaderInSection(int section) const {
     const Section& s = sections_.at(section);
     return {0, s.top, width_, s.header};

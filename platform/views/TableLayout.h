@@ -47,7 +47,6 @@ public:
     double rowWidth() const { return indexTitles_ > 0 ? width_ - sectionIndexWidth : width_; }
     double contentHeight() const { return sections_.empty() ? 0 : sections_.back().bottom(); }
 
-    Rect rectForSection(int section) const;
     Rect rectForHeaderInSection(int section) const;
     Rect rectForFooterInSection(int section) const;
     Rect rectForRowAtIndexPath(IndexPath path) const;

@@ -31,7 +31,8 @@ class TableView : public ScrollView {
 public:
     TableView(Rect frame, TableViewStyle style);
     ~TableView() override;
-    std::string_view kind() const override { return "TableView"; }
+    void accept(ViewVisitor& visitor) override { visitor.visit(*this); }
+    void accept(ConstViewVisitor& visitor) const override { visitor.visit(*this); }
 
     TableViewStyle style() const { return style_; }
     TableViewDataSource* dataSource() const { return dataSource_; }

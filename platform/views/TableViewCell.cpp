@@ -3,11 +3,13 @@
 #include <memory>
 
 #include "platform/views/AnimationClock.h"
+#include "platform/views/Screen.h"
+#include "platform/views/TableLayout.h"
 
 namespace platform {
 
 namespace {
-const Color subtitleDetailColor{0.5, 0.5, 0.5, 1};
+constexpr Color subtitleDetailColor{0.5, 0.5, 0.5, 1};
 }
 
 TableViewCell::TableViewCell(TableViewCellStyle style, std::string reuseIdentifier)
@@ -22,7 +24,7 @@ TableViewCell::TableViewCell(TableViewCellStyle style, std::string reuseIdentifi
     detailTextLabel_->setFont(Font::systemFontOfSize(detailFontSize));
     detailTextLabel_->setBackgroundColor(Color::clearColor());
     if (style_ == TableViewCellStyle::Subtitle) detailTextLabel_->setTextColor(subtitleDetailColor);
-    setFrame({0, 0, 320, 44});
+    setFrame({0, 0, Screen::size.width, TableLayout::rowHeight});
 }
 
 TableViewCell::~TableViewCell() { cancelFade(); }

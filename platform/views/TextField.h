@@ -17,7 +17,8 @@ enum class KeyboardType { Default = 0 };
 class TextField : public View, public TextAttributes {
 public:
     TextField() : TextAttributes(Font{"Helvetica", 12}) {}
-    std::string_view kind() const override { return "TextField"; }
+    void accept(ViewVisitor& visitor) override { visitor.visit(*this); }
+    void accept(ConstViewVisitor& visitor) const override { visitor.visit(*this); }
 
     const std::string& placeholder() const { return placeholder_; }
     void setPlaceholder(std::string placeholder) { placeholder_ = std::move(placeholder); }

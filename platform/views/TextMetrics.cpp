@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/foundation/Run.h"
+#include "platform/foundation/TextPieces.h"
 
 namespace platform {
 namespace {
@@ -15,7 +16,7 @@ struct InstalledMeasures {
 
 InstalledMeasures& installed() { return Run::current().part<InstalledMeasures>(); }
 
-size_t characters(const std::string& text) {
+size_t characters(std::string_view text) {
     size_t count = 0;
     for (unsigned char c : text)
         if ((c & 0xC0) != 0x80) ++count;
@@ -27,14 +28,9 @@ size_t characters(const std::string& text) {
 double TextMetrics::heightOf(const std::string& text, const Font& font, double width) {
     if (const auto& measure = installed().height) return measure(text, font, width);
     double lines = 0;
-    size_t start = 0;
-    for (;;) {
-        size_t end = text.find('\n', start);
-        std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    for (std::string_view line : split(text, "\n")) {
         double lineWidth = characters(line) * font.size * 0.55;
         lines += std::max(1.0, std::ceil(lineWidth / std::max(1.0, width)));
-        if (end == std::string::npos) break;
-        start = end + 1;
     }
     return lines * font.size * 1.25;
 }

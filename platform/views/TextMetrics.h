@@ -7,7 +7,7 @@
 
 namespace platform {
 
-// Text measurement for layout (text view heights, bar button widths). The renderer installs a
+// Text measurement for layout (text view and alert heights, bar button widths). The renderer installs a
 // measurer that lays text out with real fonts; without one, an estimate is used.
 struct TextMetrics {
     using Measure = std::function<double(const std::string& text, const Font& font, double width)>;

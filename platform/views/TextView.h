@@ -12,7 +12,8 @@ namespace platform {
 class TextView : public ScrollView, public TextAttributes {
 public:
     TextView() : TextAttributes(Font{"Helvetica", 12}) { setBackgroundColor(Color::whiteColor()); }
-    std::string_view kind() const override { return "TextView"; }
+    void accept(ViewVisitor& visitor) override { visitor.visit(*this); }
+    void accept(ConstViewVisitor& visitor) const override { visitor.visit(*this); }
 
     bool isEditable() const { return editable_; }
     void setEditable(bool editable) { editable_ = editable; }

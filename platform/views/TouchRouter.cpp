@@ -25,7 +25,6 @@ View* TouchRouter::modalLayer(Window& window) {
     const auto& subviews = window.subviews();
     for (auto it = subviews.rbegin(); it != subviews.rend(); ++it) {
         View* view = *it;
-        if (view->isHidden()) continue;
         if (auto* alert = dynamic_cast<AlertView*>(view)) {
             if (alert->isVisible()) return alert;
         } else if (view->viewController() && view->viewController()->presentingViewController()) {

@@ -5,6 +5,21 @@
 
 namespace platform {
 
+namespace {
+
+// The name of the visited view's element class.
+class KindName final : public ConstViewVisitor {
+public:
+    std::string_view name;
+
+private:
+#define PLATFORM_VIEW_ELEMENT(Class) \
+    void visit(const Class&) override { name = #Class; }
+#include "platform/views/ViewElements.def"
+};
+
+}  // namespace
+
 View::View() = default;
 View::View(Rect frame) : frame_(frame) {}
 
@@ -15,6 +30,12 @@ View::~View() {
     for (View* child : subviews_) child->superview_ = nullptr;
     subviews_.clear();
     owned_.clear();
+}
+
+std::string_view View::kind() const {
+    KindName kind;
+    accept(kind);
+    return kind.name;
 }
 
 void View::throwNoView() { throw std::invalid_argument("addSubview was given no view"); }
@@ -84,7 +105,7 @@ Rect View::frameInWindow() const {
 }
 
 View* View::hitTest(Point inSuperview) {
-    if (hidden_ || alpha_ < 0.01 || !userInteractionEnabled_) return nullptr;
+    if (alpha_ < 0.01 || !userInteractionEnabled_) return nullptr;
     Point local = convertFromSuperview(inSuperview);
     if (!pointInside(local)) return nullptr;
     for (auto it = subviews_.rbegin(); it != subviews_.rend(); ++it)

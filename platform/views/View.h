@@ -8,6 +8,7 @@
 
 #include "platform/foundation/Color.h"
 #include "platform/foundation/Geometry.h"
+#include "platform/views/ViewVisitor.h"
 
 namespace platform {
 
@@ -32,8 +33,12 @@ public:
     View(const View&) = delete;
     View& operator=(const View&) = delete;
 
-    // The element kind of the dump ("View", "Label", …) and the class a screen reports.
-    virtual std::string_view kind() const { return "View"; }
+    // Calls the visitor's visit for the view's element class; each element class overrides both.
+    virtual void accept(ViewVisitor& visitor) { visitor.visit(*this); }
+    virtual void accept(ConstViewVisitor& visitor) const { visitor.visit(*this); }
+    // The name of the view's element class, as the dump gives its kind ("View", "Label", …).
+    std::string_view kind() const;
+    // The class a screen's view reports.
     virtual std::string_view className() const { return "View"; }
 
     const Rect& frame() const { return frame_; }
@@ -46,11 +51,8 @@ public:
     Layer& layer() { return layer_; }
     const Layer& layer() const { return layer_; }
 
-    bool isHidden() const { return hidden_; }
-    void setHidden(bool hidden) { hidden_ = hidden; }
     double alpha() const { return alpha_; }
     void setAlpha(double alpha) { alpha_ = alpha; }
-    bool isUserInteractionEnabled() const { return userInteractionEnabled_; }
     void setUserInteractionEnabled(bool enabled) { userInteractionEnabled_ = enabled; }
 
     // An offset for animations (a push slides the screens); drawn and hit tested, not a frame.
@@ -119,7 +121,6 @@ private:
     Point translation_;
     std::optional<Color> backgroundColor_;
     Layer layer_;
-    bool hidden_ = false;
     double alpha_ = 1;
     bool userInteractionEnabled_ = true;
     View* superview_ = nullptr;

@@ -46,9 +46,6 @@ public:
     ModalTransitionStyle modalTransitionStyle() const { return modalTransitionStyle_; }
     void setModalTransitionStyle(ModalTransitionStyle style) { modalTransitionStyle_ = style; }
 
-    virtual void didReceiveMemoryWarning() {}
-    virtual void viewDidUnload() {}
-
 private:
     friend class NavigationController;
 

@@ -11,7 +11,8 @@ namespace platform {
 class WebView : public View {
 public:
     WebView() { setBackgroundColor(Color::whiteColor()); }
-    std::string_view kind() const override { return "WebView"; }
+    void accept(ViewVisitor& visitor) override { visitor.visit(*this); }
+    void accept(ConstViewVisitor& visitor) const override { visitor.visit(*this); }
 
     void loadRequest(const std::string& url);
     const std::string& url() const { return url_; }

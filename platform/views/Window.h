@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/views/Screen.h"
 #include "platform/views/View.h"
 
 namespace platform {
@@ -11,7 +12,8 @@ class Window : public View {
 public:
     explicit Window(Rect frame) : View(frame) {}
     ~Window() override;
-    std::string_view kind() const override { return "Window"; }
+    void accept(ViewVisitor& visitor) override { visitor.visit(*this); }
+    void accept(ConstViewVisitor& visitor) const override { visitor.visit(*this); }
 
     void makeKeyAndVisible();
     // Alerts stay in front of the screens presented after them.
@@ -21,11 +23,6 @@ public:
 
 private:
     ViewController* rootViewController_ = nullptr;
-};
-
-// The phone's screen: 320 x 480 points, no status bar.
-struct Screen {
-    static Rect mainScreenBounds() { return {0, 0, 320, 480}; }
 };
 
 }  // namespace platform

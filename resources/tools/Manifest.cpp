@@ -4,36 +4,26 @@
 #include <set>
 #include <stdexcept>
 
+#include "platform/foundation/TextPieces.h"
+
 namespace bundle_tool {
 namespace {
 
-std::string trim(const std::string& s) {
-    const auto b = s.find_first_not_of(" \t\r");
-    if (b == std::string::npos) return {};
-    const auto e = s.find_last_not_of(" \t\r");
-    return s.substr(b, e - b + 1);
-}
-
-std::vector<std::string> splitColumns(const std::string& line) {
+std::vector<std::string> splitColumns(std::string_view line) {
     std::vector<std::string> cols;
-    std::size_t start = 0;
-    for (;;) {
-        const auto bar = line.find('|', start);
-        cols.push_back(trim(line.substr(start, bar - start)));
-        if (bar == std::string::npos) return cols;
-        start = bar + 1;
-    }
+    for (std::string_view column : platform::split(line, "|")) cols.emplace_back(platform::trim(column));
+    return cols;
 }
 
 bool parseKind(const std::string& s, PictureKind& kind) {
-    static const std::pair<const char*, PictureKind> kinds[] = {{"background", PictureKind::Background},
-                                                                {"button", PictureKind::Button},
-                                                                {"recipe", PictureKind::Recipe},
-                                                                {"creature", PictureKind::Creature},
-                                                                {"drop", PictureKind::Drop},
-                                                                {"enchantment", PictureKind::Enchantment},
-                                                                {"potion", PictureKind::Potion},
-                                                                {"header", PictureKind::Header}};
+    static constexpr std::pair<const char*, PictureKind> kinds[] = {{"background", PictureKind::Background},
+                                                                    {"button", PictureKind::Button},
+                                                                    {"recipe", PictureKind::Recipe},
+                                                                    {"creature", PictureKind::Creature},
+                                                                    {"drop", PictureKind::Drop},
+                                                                    {"enchantment", PictureKind::Enchantment},
+                                                                    {"potion", PictureKind::Potion},
+                                                                    {"header", PictureKind::Header}};
     for (const auto& [name, k] : kinds)
         if (s == name) {
             kind = k;
@@ -64,7 +54,7 @@ std::vector<PictureEntry> readManifest(const std::filesystem::path& file) {
     std::set<std::string> seen;
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
-        const std::string content = trim(line);
+        const std::string content(platform::trim(line));
         if (content.empty() || content[0] == '#') continue;
         const auto fail = [&](const std::string& why) {
             throw std::runtime_error(file.string() + ":" + std::to_string(number) + ": " + why);

@@ -25,7 +25,7 @@ Rgb shade(Rgb c, double f) {
 }
 
 // The block palette every picture draws from.
-constexpr std::array<Rgb, 12> kBlocks = {{
+constexpr std::array<Rgb, 12> blockColors = {{
     {0.36, 0.62, 0.23},  // grass
     {0.53, 0.38, 0.25},  // dirt
     {0.50, 0.50, 0.50},  // stone
@@ -55,7 +55,7 @@ public:
     }
     int below(int n) { return int(next() % std::uint32_t(n)); }
     double unit() { return (next() & 0xFFFF) / 65535.0; }
-    Rgb block() { return kBlocks[below(int(kBlocks.size()))]; }
+    Rgb block() { return blockColors[below(int(blockColors.size()))]; }
 
 private:
     std::uint64_t state_ = 1469598103934665603ull;
@@ -92,41 +92,42 @@ void block(cairo_t* cr, NameRandom& rnd, double x, double y, double s, Rgb base)
 
 // Pixel pictograms, 12 x 12: '#' main colour, '+' lighter, '-' darker, 'w' white, 'k' black.
 using Glyph = std::array<const char*, 12>;
-constexpr Glyph kFace = {"############", "############", "##kk####kk##", "##kk####kk##",
-                         "############", "#####kk#####", "####kkkk####", "####kkkk####",
-                         "####k##k####", "############", "############", "############"};
-constexpr Glyph kGrid = {"kkkkkkkkkkkk", "k+-k+-k+-kk.", "k--k--k--k..", "kkkkkkkkkk..",
-                         "k+-k+-k+-k..", "k--k--k--k..", "kkkkkkkkkk..", "k+-k+-k+-k..",
-                         "k--k--k--k..", "kkkkkkkkkk..", "............", "............"};
-constexpr Glyph kBook = {"..kkkkkkkk..", ".k++++++++k.", ".k+######+k.", ".k+#wwww#+k.",
-                         ".k+######+k.", ".k+#wwww#+k.", ".k+######+k.", ".k+#ww###+k.",
-                         ".k+######+k.", ".k++++++++k.", ".kwwwwwwwwk.", "..kkkkkkkk.."};
-constexpr Glyph kBottle = {"....kkkk....", "....k--k....", ".....kk.....", "....kwwk....",
-                           "...kw..wk...", "..kw....wk..", ".k########k.", ".k#++#####k.",
-                           ".k#+######k.", ".k########k.", "..k######k..", "...kkkkkk..."};
-constexpr Glyph kScroll = {".kkkkkkkkkk.", "k++++++++++k", ".k########k.", ".k#wwwwww#k.",
-                           ".k########k.", ".k#wwwww##k.", ".k########k.", ".k#wwwwww#k.",
-                           ".k########k.", ".k#www####k.", "k++++++++++k", ".kkkkkkkkkk."};
-constexpr Glyph kInfo = {"....kkkk....", "..kk####kk..", ".k###ww###k.", ".k###ww###k.",
-                         "k##########k", "k####ww###kk", "k####ww####k", "k####ww####k",
-                         ".k###ww###k.", ".k##wwww##k.", "..kk####kk..", "....kkkk...."};
-constexpr Glyph kFrame = {"kkkkkkkkkkkk", "k----------k", "k-++++++++-k", "k-+ww+++++-k",
-                          "k-+ww++++#-k", "k-+++++###-k", "k-++#+####-k", "k-+#######-k",
-                          "k-########-k", "k-########-k", "k----------k", "kkkkkkkkkkkk"};
-constexpr Glyph kPlay = {"............", ".kkkkkkkkkk.", "k##########k", "k###w######k",
-                         "k###ww#####k", "k###www####k", "k###wwww###k", "k###www####k",
-                         "k###ww#####k", "k###w######k", "k##########k", ".kkkkkkkkkk."};
-constexpr Glyph kBird = {"............", ".......kk...", "......k##k..", "k....k#w#kk.",
-                         "kk..k#####-k", "k#kk######k.", "k#########k.", ".k#######k..",
-                         "..k#####k...", "...kkkkk....", "....k..k....", "...kk.kk...."};
-constexpr Glyph kArrows = {"....kkkk....", "..kk####kk..", ".k##kkkk##k.", "k##k....k#kk",
-                           "k#k......kk#", "k#k.....k###", "###k.....k#k", "#kk......k#k",
-                           "kk#k....k##k", ".k##kkkk##k.", "..kk####kk..", "....kkkk...."};
-constexpr Glyph kEnvelope = {"............", "kkkkkkkkkkkk", "kwk++++++kwk", "k+wk++++kw+k",
-                             "k++wk++kw++k", "k+++wkkw+++k", "k++++ww++++k", "k++++++++++k",
-                             "k++++++++++k", "k++++++++++k", "kkkkkkkkkkkk", "............"};
-constexpr Glyph kGem = {"............", "....kkkk....", "...k++++k...", "..k+w+####k.", ".k+w+######k", ".k+########k",
-                        ".k########-k", "..k######-k.", "...k####-k..", "....k##-k...", ".....kkk....", "............"};
+constexpr Glyph faceGlyph = {"############", "############", "##kk####kk##", "##kk####kk##",
+                             "############", "#####kk#####", "####kkkk####", "####kkkk####",
+                             "####k##k####", "############", "############", "############"};
+constexpr Glyph gridGlyph = {"kkkkkkkkkkkk", "k+-k+-k+-kk.", "k--k--k--k..", "kkkkkkkkkk..",
+                             "k+-k+-k+-k..", "k--k--k--k..", "kkkkkkkkkk..", "k+-k+-k+-k..",
+                             "k--k--k--k..", "kkkkkkkkkk..", "............", "............"};
+constexpr Glyph bookGlyph = {"..kkkkkkkk..", ".k++++++++k.", ".k+######+k.", ".k+#wwww#+k.",
+                             ".k+######+k.", ".k+#wwww#+k.", ".k+######+k.", ".k+#ww###+k.",
+                             ".k+######+k.", ".k++++++++k.", ".kwwwwwwwwk.", "..kkkkkkkk.."};
+constexpr Glyph bottleGlyph = {"....kkkk....", "....k--k....", ".....kk.....", "....kwwk....",
+                               "...kw..wk...", "..kw....wk..", ".k########k.", ".k#++#####k.",
+                               ".k#+######k.", ".k########k.", "..k######k..", "...kkkkkk..."};
+constexpr Glyph scrollGlyph = {".kkkkkkkkkk.", "k++++++++++k", ".k########k.", ".k#wwwwww#k.",
+                               ".k########k.", ".k#wwwww##k.", ".k########k.", ".k#wwwwww#k.",
+                               ".k########k.", ".k#www####k.", "k++++++++++k", ".kkkkkkkkkk."};
+constexpr Glyph infoGlyph = {"....kkkk....", "..kk####kk..", ".k###ww###k.", ".k###ww###k.",
+                             "k##########k", "k####ww###kk", "k####ww####k", "k####ww####k",
+                             ".k###ww###k.", ".k##wwww##k.", "..kk####kk..", "....kkkk...."};
+constexpr Glyph frameGlyph = {"kkkkkkkkkkkk", "k----------k", "k-++++++++-k", "k-+ww+++++-k",
+                              "k-+ww++++#-k", "k-+++++###-k", "k-++#+####-k", "k-+#######-k",
+                              "k-########-k", "k-########-k", "k----------k", "kkkkkkkkkkkk"};
+constexpr Glyph playGlyph = {"............", ".kkkkkkkkkk.", "k##########k", "k###w######k",
+                             "k###ww#####k", "k###www####k", "k###wwww###k", "k###www####k",
+                             "k###ww#####k", "k###w######k", "k##########k", ".kkkkkkkkkk."};
+constexpr Glyph birdGlyph = {"............", ".......kk...", "......k##k..", "k....k#w#kk.",
+                             "kk..k#####-k", "k#kk######k.", "k#########k.", ".k#######k..",
+                             "..k#####k...", "...kkkkk....", "....k..k....", "...kk.kk...."};
+constexpr Glyph arrowsGlyph = {"....kkkk....", "..kk####kk..", ".k##kkkk##k.", "k##k....k#kk",
+                               "k#k......kk#", "k#k.....k###", "###k.....k#k", "#kk......k#k",
+                               "kk#k....k##k", ".k##kkkk##k.", "..kk####kk..", "....kkkk...."};
+constexpr Glyph envelopeGlyph = {"............", "kkkkkkkkkkkk", "kwk++++++kwk", "k+wk++++kw+k",
+                                 "k++wk++kw++k", "k+++wkkw+++k", "k++++ww++++k", "k++++++++++k",
+                                 "k++++++++++k", "k++++++++++k", "kkkkkkkkkkkk", "............"};
+constexpr Glyph gemGlyph = {"............", "....kkkk....", "...k++++k...", "..k+w+####k.",
+                            ".k+w+######k", ".k+########k", ".k########-k", "..k######-k.",
+                            "...k####-k..", "....k##-k...", ".....kkk....", "............"};
 
 void glyph(cairo_t* cr, const Glyph& g, double x, double y, double size, Rgb main) {
     const double px = size / 12;
@@ -153,13 +154,14 @@ const Glyph& buttonGlyph(const std::string& label) {
         const char* label;
         const Glyph* glyph;
     };
-    static const Pick picks[] = {{"Mobs", &kFace},          {"Craft", &kGrid},    {"Enchantement", &kBook},
-                                 {"Potions", &kBottle},     {"Guides", &kScroll}, {"Informations", &kInfo},
-                                 {"Décoration", &kFrame},   {"YouTube", &kPlay},  {"Twitter", &kBird},
-                                 {"Mise à jour", &kArrows}, {"Mail", &kEnvelope}};
+    static constexpr Pick picks[] = {
+        {"Mobs", &faceGlyph},          {"Craft", &gridGlyph},    {"Enchantement", &bookGlyph},
+        {"Potions", &bottleGlyph},     {"Guides", &scrollGlyph}, {"Informations", &infoGlyph},
+        {"Décoration", &frameGlyph},   {"YouTube", &playGlyph},  {"Twitter", &birdGlyph},
+        {"Mise à jour", &arrowsGlyph}, {"Mail", &envelopeGlyph}};
     for (const auto& p : picks)
         if (label == p.label) return *p.glyph;
-    return kGem;
+    return gemGlyph;
 }
 
 // The name, centred in its box, in bold white with a dark outline; shrinks until it fits.
@@ -193,8 +195,8 @@ void drawBackground(cairo_t* cr, NameRandom& rnd, const PictureEntry& e) {
     // a dark stone wall over a strip of grass and dirt, the title in the dirt
     const Rgb wall = shade(rnd.block(), 0.35);
     texturedBlock(cr, rnd, 0, 0, w, h, wall, cell);
-    texturedBlock(cr, rnd, 0, h - 3 * cell, w, 3 * cell, kBlocks[1], cell);
-    texturedBlock(cr, rnd, 0, h - 3 * cell, w, cell * 0.6, kBlocks[0], cell * 0.6);
+    texturedBlock(cr, rnd, 0, h - 3 * cell, w, 3 * cell, blockColors[1], cell);
+    texturedBlock(cr, rnd, 0, h - 3 * cell, w, cell * 0.6, blockColors[0], cell * 0.6);
     cairo_push_group(cr);
     caption(cr, e.label, 0, h - 2.4 * cell, w, 2.4 * cell, cell);
     cairo_pop_group_to_source(cr);
@@ -299,10 +301,10 @@ void drawPicture(const PictureEntry& e, const std::filesystem::path& file) {
         case PictureKind::Button: drawButton(cr, rnd, e); break;
         case PictureKind::Recipe: drawRecipe(cr, rnd, e); break;
         case PictureKind::Creature: drawCreature(cr, rnd, e); break;
-        case PictureKind::Drop: drawEmblem(cr, rnd, e, kGem, rnd.block(), false); break;
-        case PictureKind::Enchantment: drawEmblem(cr, rnd, e, kBook, {0.55, 0.25, 0.75}, false); break;
-        case PictureKind::Potion: drawEmblem(cr, rnd, e, kBottle, rnd.block(), false); break;
-        case PictureKind::Header: drawEmblem(cr, rnd, e, kScroll, kBlocks[3], true); break;
+        case PictureKind::Drop: drawEmblem(cr, rnd, e, gemGlyph, rnd.block(), false); break;
+        case PictureKind::Enchantment: drawEmblem(cr, rnd, e, bookGlyph, {0.55, 0.25, 0.75}, false); break;
+        case PictureKind::Potion: drawEmblem(cr, rnd, e, bottleGlyph, rnd.block(), false); break;
+        case PictureKind::Header: drawEmblem(cr, rnd, e, scrollGlyph, blockColors[3], true); break;
     }
     cairo_surface_flush(surface.get());
     if (cairo_surface_write_to_png(surface.get(), file.c_str()) != CAIRO_STATUS_SUCCESS)
