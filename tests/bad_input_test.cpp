@@ -152,7 +152,7 @@ TEST(BadInput, FromTheCommandLineEachGivesItsMessageAndStatus) {
         {{"--languages", "fr", "--bundle", emptyFolder.string(), "--do", "press craftAction; wait 0; dump -"},
          {},
          StandardOutput::Captured,
-         "The bundle folder " + emptyFolder.string() + " holds none of the guide's files",
+         "The bundle folder " + emptyFolder.string() + " holds none of the program's files",
          0},
         // Scales that are no number of the range.
         {{"--scale", "nan"}, {}, StandardOutput::Captured, "--scale: Value nan not in range", badOption},

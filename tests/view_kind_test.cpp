@@ -43,8 +43,11 @@ TEST(ViewKind, EachElementClassIsVisitedAsItself) {
     cases.emplace_back(std::make_unique<platform::TextField>(), "TextField");
     cases.emplace_back(std::make_unique<platform::WebView>(), "WebView");
     cases.emplace_back(std::make_unique<platform::NavigationBar>(), "NavigationBar");
-    cases.emplace_back(std::make_unique<platform::TableView>(platform::Rect{0, 0, 320, 200}, platform::TableViewStyle::Plain), "TableView");
-    cases.emplace_back(std::make_unique<platform::TableViewCell>(platform::TableViewCellStyle::Default, "Cell"), "TableViewCell");
+    cases.emplace_back(
+        std::make_unique<platform::TableView>(platform::Rect{0, 0, 320, 200}, platform::TableViewStyle::Plain),
+        "TableView");
+    cases.emplace_back(std::make_unique<platform::TableViewCell>(platform::TableViewCellStyle::Default, "Cell"),
+                       "TableViewCell");
     cases.emplace_back(std::make_unique<ScreenLikeView>(), "View");
     cases.emplace_back(std::make_unique<CaptionLabel>(), "Label");
     for (const auto& [view, kind] : cases) EXPECT_EQ(view->kind(), kind);

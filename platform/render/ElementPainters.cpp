@@ -31,7 +31,7 @@ TextStyle styleOf(const Font& font, const Color& color, TextAlignment alignment)
     s.color = color;
     s.align = alignment == TextAlignment::Center  ? Align::Center
               : alignment == TextAlignment::Right ? Align::Right
-                                                : Align::Left;
+                                                  : Align::Left;
     return s;
 }
 

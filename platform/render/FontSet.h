@@ -15,8 +15,6 @@ public:
     // names); a missing or unreadable file gives the system's configuration, never an earlier
     // font set's.
     explicit FontSet(const std::filesystem::path& fontsConf);
-    FontSet(const FontSet&) = delete;
-    FontSet& operator=(const FontSet&) = delete;
 
     // A context for laying text out on cr, with metrics that do not depend on the scale.
     PangoContext* contextFor(cairo_t* cr);

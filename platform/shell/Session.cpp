@@ -32,7 +32,7 @@ bool isReadableFolder(const std::string& path) {
 const char* whyUnusable(const std::string& folder) {
     if (!isReadableFolder(folder)) return "is missing or unreadable";
     if (!Bundle::mainBundle().holdsResources())
-        return "holds none of the guide's files (no pictures, no sound, no strings table)";
+        return "holds none of the program's files (no pictures, no sound, no strings table)";
     return nullptr;
 }
 
@@ -52,7 +52,7 @@ Session::Session(const Options& options, const Program& program)
     run_.bundle().configure(bundle);
     if (const char* unusable = whyUnusable(bundle))
         log("The bundle folder " + repairUtf8(bundle) + " " + unusable +
-            ": the guide runs without its pictures, sound and translations");
+            ": the program runs without its pictures, sound and translations");
     render::installTextMetrics();
 
     Application& application = Application::sharedApplication();

@@ -25,8 +25,7 @@ public:
     AlertView(std::string title, std::string message, AlertViewDelegate* delegate,
               std::optional<std::string> cancelButtonTitle, std::vector<std::string> otherButtonTitles);
     ~AlertView() override;
-    void accept(ViewVisitor& visitor) override { visitor.visit(*this); }
-    void accept(ConstViewVisitor& visitor) const override { visitor.visit(*this); }
+    PLATFORM_VISITED_ELEMENT
 
     // Shows the alert in the key window, which owns it from then on; without a key window the
     // alert is dropped. Answers the alert shown.

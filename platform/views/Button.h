@@ -32,8 +32,7 @@ public:
     // The platform's button factory.
     static std::unique_ptr<Button> buttonWithType(ButtonType type);
 
-    void accept(ViewVisitor& visitor) override { visitor.visit(*this); }
-    void accept(ConstViewVisitor& visitor) const override { visitor.visit(*this); }
+    PLATFORM_VISITED_ELEMENT
     ButtonType buttonType() const { return buttonType_; }
 
     void setTitleForState(std::string title, ControlState state);

@@ -11,8 +11,7 @@ enum class ContentMode { ScaleToFill = 0, ScaleAspectFit = 1, ScaleAspectFill = 
 class ImageView : public View {
 public:
     ImageView() { setUserInteractionEnabled(false); }
-    void accept(ViewVisitor& visitor) override { visitor.visit(*this); }
-    void accept(ConstViewVisitor& visitor) const override { visitor.visit(*this); }
+    PLATFORM_VISITED_ELEMENT
 
     const ImageRef& image() const { return image_; }
     void setImage(ImageRef image) { image_ = std::move(image); }

@@ -7,7 +7,6 @@ struct IndexPath {
     int section = 0;
     int row = 0;
 
-    friend bool operator==(const IndexPath&, const IndexPath&) = default;
     friend auto operator<=>(const IndexPath&, const IndexPath&) = default;
 };
 

@@ -21,8 +21,7 @@ enum class LineBreakMode {
 class Label : public View, public TextAttributes {
 public:
     Label() : TextAttributes(Font{"Helvetica", 17}) { setUserInteractionEnabled(false); }
-    void accept(ViewVisitor& visitor) override { visitor.visit(*this); }
-    void accept(ConstViewVisitor& visitor) const override { visitor.visit(*this); }
+    PLATFORM_VISITED_ELEMENT
 
     LineBreakMode lineBreakMode() const { return lineBreakMode_; }
     void setLineBreakMode(LineBreakMode mode) { lineBreakMode_ = mode; }

@@ -19,8 +19,7 @@ enum class BarStyle { Default = 0, Black = 1 };
 class NavigationBar : public View {
 public:
     NavigationBar() = default;
-    void accept(ViewVisitor& visitor) override { visitor.visit(*this); }
-    void accept(ConstViewVisitor& visitor) const override { visitor.visit(*this); }
+    PLATFORM_VISITED_ELEMENT
 
     BarStyle barStyle() const { return barStyle_; }
     void setBarStyle(BarStyle style) { barStyle_ = style; }

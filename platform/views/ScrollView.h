@@ -7,8 +7,7 @@ namespace platform {
 // A view whose content can be taller than its frame; drag and wheel move the content offset.
 class ScrollView : public View {
 public:
-    void accept(ViewVisitor& visitor) override { visitor.visit(*this); }
-    void accept(ConstViewVisitor& visitor) const override { visitor.visit(*this); }
+    PLATFORM_VISITED_ELEMENT
 
     virtual Size contentSize() const { return contentSize_; }
     void setContentSize(Size size) { contentSize_ = size; }

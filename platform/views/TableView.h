@@ -31,8 +31,7 @@ class TableView : public ScrollView {
 public:
     TableView(Rect frame, TableViewStyle style);
     ~TableView() override;
-    void accept(ViewVisitor& visitor) override { visitor.visit(*this); }
-    void accept(ConstViewVisitor& visitor) const override { visitor.visit(*this); }
+    PLATFORM_VISITED_ELEMENT
 
     TableViewStyle style() const { return style_; }
     TableViewDataSource* dataSource() const { return dataSource_; }

@@ -20,8 +20,7 @@ class TableViewCell : public View {
 public:
     TableViewCell(TableViewCellStyle style, std::string reuseIdentifier);
     ~TableViewCell() override;
-    void accept(ViewVisitor& visitor) override { visitor.visit(*this); }
-    void accept(ConstViewVisitor& visitor) const override { visitor.visit(*this); }
+    PLATFORM_VISITED_ELEMENT
 
     TableViewCellStyle style() const { return style_; }
     const std::string& reuseIdentifier() const { return reuseIdentifier_; }

@@ -17,8 +17,7 @@ enum class KeyboardType { Default = 0 };
 class TextField : public View, public TextAttributes {
 public:
     TextField() : TextAttributes(Font{"Helvetica", 12}) {}
-    void accept(ViewVisitor& visitor) override { visitor.visit(*this); }
-    void accept(ConstViewVisitor& visitor) const override { visitor.visit(*this); }
+    PLATFORM_VISITED_ELEMENT
 
     const std::string& placeholder() const { return placeholder_; }
     void setPlaceholder(std::string placeholder) { placeholder_ = std::move(placeholder); }

@@ -12,8 +12,7 @@ namespace platform {
 class TextView : public ScrollView, public TextAttributes {
 public:
     TextView() : TextAttributes(Font{"Helvetica", 12}) { setBackgroundColor(Color::whiteColor()); }
-    void accept(ViewVisitor& visitor) override { visitor.visit(*this); }
-    void accept(ConstViewVisitor& visitor) const override { visitor.visit(*this); }
+    PLATFORM_VISITED_ELEMENT
 
     bool isEditable() const { return editable_; }
     void setEditable(bool editable) { editable_ = editable; }

@@ -28,3 +28,9 @@ using ViewVisitor = BasicViewVisitor<false>;
 using ConstViewVisitor = BasicViewVisitor<true>;
 
 }  // namespace platform
+
+// The accept overrides of an element class of ViewElements.def, in its class body: each visitor
+// visits it as itself.
+#define PLATFORM_VISITED_ELEMENT                                                     \
+    void accept(::platform::ViewVisitor& visitor) override { visitor.visit(*this); } \
+    void accept(::platform::ConstViewVisitor& visitor) const override { visitor.visit(*this); }

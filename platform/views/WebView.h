@@ -11,8 +11,7 @@ namespace platform {
 class WebView : public View {
 public:
     WebView() { setBackgroundColor(Color::whiteColor()); }
-    void accept(ViewVisitor& visitor) override { visitor.visit(*this); }
-    void accept(ConstViewVisitor& visitor) const override { visitor.visit(*this); }
+    PLATFORM_VISITED_ELEMENT
 
     void loadRequest(const std::string& url);
     const std::string& url() const { return url_; }

@@ -12,8 +12,7 @@ class Window : public View {
 public:
     explicit Window(Rect frame) : View(frame) {}
     ~Window() override;
-    void accept(ViewVisitor& visitor) override { visitor.visit(*this); }
-    void accept(ConstViewVisitor& visitor) const override { visitor.visit(*this); }
+    PLATFORM_VISITED_ELEMENT
 
     void makeKeyAndVisible();
     // Alerts stay in front of the screens presented after them.
