@@ -158,6 +158,12 @@ TEST(BadInput, FromTheCommandLineEachGivesItsMessageAndStatus) {
         {{"--scale", "nan"}, {}, StandardOutput::Captured, "--scale: Value nan not in range", badOption},
         {{"--scale", "inf"}, {}, StandardOutput::Captured, "--scale: Value inf not in range", badOption},
         {{"--scale", "-inf"}, {}, StandardOutput::Captured, "--scale: Value -inf not in range", badOption},
+        // What the option parser quotes of a refused argument shows as UTF-8, its controls escaped.
+        {{"--can-send-mail", "\xff\x1b[2J"},
+         {},
+         StandardOutput::Captured,
+         "--can-send-mail: " + U_FFFD + "\\x1b[2J not in",
+         badOption},
     };
     for (const auto& row : rows) {
         const std::string input = row.arguments.back().substr(0, 160);

@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <iostream>
+#include <string_view>
 
+#include "platform/foundation/Utf8.h"
 #include "platform/shell/ScriptFile.h"
 #include "platform/shell/Session.h"
 #include "platform/shell/WindowFrontEnd.h"
@@ -27,9 +29,19 @@ CLI::Validator closedRange(double min, double max) {
         range.get_description());
 }
 
+// A message is shown as the log shows text: UTF-8, with no control character that could drive
+// the terminal.
+std::string shown(std::string_view message) { return escapeControlCharacters(repairUtf8(message)); }
+
 int fail(const shell::Program& program, const std::string& message, int status) {
-    std::cerr << program.name << ": " << message << '\n';
+    std::cerr << program.name << ": " << shown(message) << '\n';
     return status;
+}
+
+// The parser's own message, which quotes the argument it refuses.
+std::string parseFailure(const CLI::App* app, const CLI::Error& error) {
+    CLI::Error quoted(error.get_name(), shown(error.what()), error.get_exit_code());
+    return CLI::FailureMessage::simple(app, quoted);
 }
 
 }  // namespace
@@ -38,6 +50,7 @@ int UIApplicationMain(int argc, char** argv, const std::optional<std::string>&, 
     shell::Options options;
     CLI::App cli{program.description};
     cli.name(program.name);
+    cli.failure_message(parseFailure);
     std::string canSendMail;
     double scale = 2;
     cli.add_flag("--headless", options.headless, "run without a window, for scripts and tests");
