@@ -83,10 +83,10 @@ DesktopWindow::DesktopWindow(Session& session)
         release();
         throw std::runtime_error(reason);
     }
-    services_ = std::make_unique<DesktopServices>();
+    sound_ = std::make_unique<SoundPlayer>();
     // The window plays the sound, and hears of the commands it starts from its loop.
     ServiceRecord::Backend backend = desktopBackend(session.commandLauncher(), CommandWaiting::No);
-    backend.playSound = [this](const std::string& path) { services_->playSound(path); };
+    backend.playSound = [this](const std::string& path) { sound_->playSound(path); };
     ServiceRecord::shared().installBackend(std::move(backend));
     SDL_StopTextInput();  // until a text field is tapped
     lastTick_ = SDL_GetTicks64();
@@ -118,7 +118,7 @@ DesktopWindow::~DesktopWindow() { release(); }
 
 void DesktopWindow::release() {
     ServiceRecord::shared().installBackend(previousBackend_);
-    services_.reset();
+    sound_.reset();
     surface_.reset();
     texture_.reset();
     renderer_.reset();

@@ -13,9 +13,9 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/render/Handles.h"
 #include "platform/services/ServiceRecord.h"
-#include "platform/shell/DesktopServices.h"
 #include "platform/shell/ScreenPlacement.h"
 #include "platform/shell/SdlHandles.h"
+#include "platform/shell/SoundPlayer.h"
 
 namespace platform::shell {
 
@@ -71,7 +71,7 @@ private:
     SdlHandle<SDL_Renderer> renderer_;
     SdlHandle<SDL_Texture> texture_;
     render::Handle<cairo_surface_t> surface_;
-    std::unique_ptr<DesktopServices> services_;
+    std::unique_ptr<SoundPlayer> sound_;
     platform::ServiceRecord::Backend previousBackend_;
     bool open_ = true;
     bool dirty_ = true;

@@ -1,19 +1,19 @@
-#include "platform/shell/DesktopServices.h"
+#include "platform/shell/SoundPlayer.h"
 
 #include <utility>
 
 namespace platform::shell {
 
-DesktopServices::DesktopServices() { audio_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0; }
+SoundPlayer::SoundPlayer() { audio_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0; }
 
-DesktopServices::~DesktopServices() {
+SoundPlayer::~SoundPlayer() {
     // The device and the sounds go while SDL's audio still runs.
     device_.reset();
     sounds_.clear();
     if (audio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-const DesktopServices::Sound* DesktopServices::load(const std::string& path) {
+const SoundPlayer::Sound* SoundPlayer::load(const std::string& path) {
     auto found = sounds_.find(path);
     if (found != sounds_.end()) return found->second.samples ? &found->second : nullptr;
     Sound sound;
@@ -23,7 +23,7 @@ const DesktopServices::Sound* DesktopServices::load(const std::string& path) {
     return stored.samples ? &stored : nullptr;
 }
 
-void DesktopServices::playSound(const std::string& path) {
+void SoundPlayer::playSound(const std::string& path) {
     if (!audio_) return;
     const Sound* sound = load(path);
     if (!sound) return;

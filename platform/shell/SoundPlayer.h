@@ -1,5 +1,5 @@
 #pragma once
-// What the window adds to the desktop's services: the click sound through SDL audio.
+// The window's sound: WAV files played through SDL audio.
 
 #include <map>
 #include <string>
@@ -10,12 +10,12 @@
 
 namespace platform::shell {
 
-class DesktopServices {
+class SoundPlayer {
 public:
-    DesktopServices();
-    ~DesktopServices();
-    DesktopServices(const DesktopServices&) = delete;
-    DesktopServices& operator=(const DesktopServices&) = delete;
+    SoundPlayer();
+    ~SoundPlayer();
+    SoundPlayer(const SoundPlayer&) = delete;
+    SoundPlayer& operator=(const SoundPlayer&) = delete;
 
     // Plays a WAV file at once, cutting off what was playing; nothing when there is no sound.
     void playSound(const std::string& path);
