@@ -75,7 +75,7 @@ std::string escapeControlCharacters(std::string_view text) {
         const auto byte = static_cast<unsigned char>(text[at]);
         unsigned code = 0x100;  // none
         std::size_t length = 1;
-        if ((byte < 0x20 && byte != '\t') || byte == 0x7F) {
+        if (isAsciiControl(text[at]) && byte != '\t') {
             code = byte;
         } else if (byte == 0xC2 && utf8CharacterLength(text, at) == 2 &&
                    static_cast<unsigned char>(text[at + 1]) <= 0x9F) {

@@ -22,6 +22,12 @@ std::string repairUtf8(std::string_view text);
 // The first `maxCharacters` characters of valid UTF-8 text, followed by "…" when it is longer.
 std::string truncateUtf8(std::string_view text, std::size_t maxCharacters);
 
+// An ASCII control character: C0 (U+0000 to U+001F, tab, CR and LF among them) or DEL.
+constexpr bool isAsciiControl(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7F;
+}
+
 // The text with the control characters that a terminal acts on written as visible escapes
 // ("\x1b"): C0 but tab (newline included), DEL, and C1 (U+0080 to U+009F).
 std::string escapeControlCharacters(std::string_view text);

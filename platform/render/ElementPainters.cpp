@@ -25,9 +25,7 @@ constexpr int maxDrawnPictureSide = 8192;
 constexpr double inactiveButtonAlpha = 0.45;
 
 TextStyle styleOf(const Font& font, const Color& color, TextAlignment alignment) {
-    TextStyle s;
-    s.fontName = font.name;
-    s.size = font.size;
+    TextStyle s = TextStyle::of(font);
     s.color = color;
     s.align = alignment == TextAlignment::Center  ? Align::Center
               : alignment == TextAlignment::Right ? Align::Right

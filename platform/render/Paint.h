@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/foundation/Color.h"
+#include "platform/foundation/Font.h"
 #include "platform/foundation/Geometry.h"
 
 typedef struct _cairo cairo_t;
@@ -32,6 +33,14 @@ struct TextStyle {
     bool shadow = false;  // a one-point shadow of shadowColor at shadowDy
     Color shadowColor{0, 0, 0, 0.5};
     double shadowDy = -1;
+
+    // A platform font's style: black, left-aligned, on one line.
+    static TextStyle of(const Font& font) {
+        TextStyle style;
+        style.fontName = font.name;
+        style.size = font.size;
+        return style;
+    }
 };
 
 enum class Vertical { Top, Center };

@@ -3,8 +3,6 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
-#include <cmath>
-
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/Run.h"
 #include "platform/render/FontLibraryLeaks.h"
@@ -40,31 +38,19 @@ void ScreenRenderer::renderInto(cairo_surface_t* target, View& window, double sc
 }
 
 bool ScreenRenderer::writePng(View& window, double scale, const std::filesystem::path& file) {
-    Handle<cairo_surface_t> surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24,
-                                                               int(std::lround(Screen::size.width * scale)),
-                                                               int(std::lround(Screen::size.height * scale))));
+    Handle<cairo_surface_t> surface(
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, Screen::pixelWidth(scale), Screen::pixelHeight(scale)));
     renderInto(surface.get(), window, scale);
     return writeRgbPng(surface.get(), file);
 }
 
-namespace {
-
-TextStyle styleOf(const Font& font) {
-    TextStyle style;
-    style.fontName = font.name;
-    style.size = font.size;
-    return style;
-}
-
-}  // namespace
-
 // Measures on a context without scale; metrics are unhinted, so they hold at every scale.
 double ScreenRenderer::heightOf(const std::string& text, const Font& font, double width) {
-    return wrappedHeight(measuring_.get(), fonts_, text, styleOf(font), width);
+    return wrappedHeight(measuring_.get(), fonts_, text, TextStyle::of(font), width);
 }
 
 double ScreenRenderer::widthOf(const std::string& text, const Font& font) {
-    return textWidth(measuring_.get(), fonts_, text, styleOf(font));
+    return textWidth(measuring_.get(), fonts_, text, TextStyle::of(font));
 }
 
 void installTextMetrics() {

@@ -13,6 +13,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/foundation/TextPieces.h"
+
 extern char** environ;
 
 namespace platform {
@@ -185,20 +187,14 @@ bool CommandLauncher::isOnPath(std::string_view name) {
     if (name.empty() || name.find('/') != std::string_view::npos) return false;
     const char* path = std::getenv("PATH");
     if (!path) return false;
-    std::string_view folders(path);
-    while (true) {
-        auto colon = folders.find(':');
-        std::string folder(folders.substr(0, colon));
+    for (std::string_view folder : split(path, ":")) {
         // An empty entry would mean the working folder; it is not searched.
-        if (!folder.empty()) {
-            std::string file = folder + "/" + std::string(name);
-            struct stat info {};
-            if (::stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(file.c_str(), X_OK) == 0)
-                return true;
-        }
-        if (colon == std::string_view::npos) return false;
-        folders.remove_prefix(colon + 1);
+        if (folder.empty()) continue;
+        const std::string file = std::string(folder) + "/" + std::string(name);
+        struct stat info {};
+        if (::stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(file.c_str(), X_OK) == 0) return true;
     }
+    return false;
 }
 
 }  // namespace platform

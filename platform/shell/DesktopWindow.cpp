@@ -92,9 +92,7 @@ DesktopWindow::DesktopWindow(Session& session)
     lastTick_ = SDL_GetTicks64();
 }
 
-SDL_Point DesktopWindow::screenPixels(double scale) {
-    return {int(std::lround(Screen::size.width * scale)), int(std::lround(Screen::size.height * scale))};
-}
+SDL_Point DesktopWindow::screenPixels(double scale) { return {Screen::pixelWidth(scale), Screen::pixelHeight(scale)}; }
 
 // The screen is drawn at the size it is shown at, so that text stays sharp.
 bool DesktopWindow::layOut() {

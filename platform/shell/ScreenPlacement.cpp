@@ -1,7 +1,6 @@
 #include "platform/shell/ScreenPlacement.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/views/Screen.h"
 
@@ -10,8 +9,8 @@ namespace platform::shell {
 ScreenPlacement::ScreenPlacement(int drawableWidth, int drawableHeight) {
     const Size screen = Screen::size;
     scale_ = std::max(0.01, std::min(drawableWidth / screen.width, drawableHeight / screen.height));
-    width_ = int(std::lround(screen.width * scale_));
-    height_ = int(std::lround(screen.height * scale_));
+    width_ = Screen::pixelWidth(scale_);
+    height_ = Screen::pixelHeight(scale_);
     x_ = (drawableWidth - width_) / 2;
     y_ = (drawableHeight - height_) / 2;
 }

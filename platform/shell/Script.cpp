@@ -228,10 +228,7 @@ std::string quoted(const std::string& text) { return truncateUtf8(repairUtf8(tex
 }
 
 // NUL and the other control characters but tab, CR and LF have no place in a script.
-bool isForbiddenControl(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return (byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7F;
-}
+bool isForbiddenControl(char c) { return isAsciiControl(c) && c != '\t' && c != '\r' && c != '\n'; }
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/foundation/Utf8.h"
+
 namespace platform {
 
 namespace {
@@ -24,7 +26,7 @@ size_t TextField::caret() const {
 void TextField::insertText(std::string_view typed) {
     std::string kept;
     for (char c : typed)
-        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) kept += c;
+        if (!isAsciiControl(c)) kept += c;
     const size_t at = caret();
     std::string changed = text();
     changed.insert(at, kept);
