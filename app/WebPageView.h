@@ -24,7 +24,7 @@ protected:
 
 private:
     void loadNavigationBar1() { ui::addNavigationBar(*this, row_.barTitle.shown()); }
-    void loadWebView1() { ui::addWebView(*this, std::string(row_.address)); }
+    void loadWebView1() { ui::addWebView(*this, row_.address); }
 
     const WebPageRow& row_;
 };

@@ -39,7 +39,7 @@ private:
                              .frame = {7, 335.5, 306, 73}});
     }
     void loadLevel() { ui::addLevelLabel(*this, row_.maximumLevel.shown()); }
-    void loadImageView1() { ui::addPictureView(*this, std::string(row_.picture), {70, 12, 180, 175.5}); }
+    void loadImageView1() { ui::addPictureView(*this, row_.picture, {70, 12, 180, 175.5}); }
 
     const EnchantmentPageRow& row_;
 };

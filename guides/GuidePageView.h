@@ -28,11 +28,11 @@ protected:
     }
 
 private:
-    void loadImageView1() { ui::addPictureView(*this, std::string(row_.centrePicture), {85, 2, 150, 74}); }
+    void loadImageView1() { ui::addPictureView(*this, row_.centrePicture, {85, 2, 150, 74}); }
     void loadNavigationBar1() { ui::addNavigationBar(*this, row_.barTitle.shown()); }
     void loadRectangleView1() { ui::addGuideFrame(*this); }
-    void loadImageView2() { ui::addPictureView(*this, std::string(row_.leftPicture), {0, -0.5, 150, 74}); }
-    void loadImageView3() { ui::addPictureView(*this, std::string(row_.rightPicture), {170, -0.5, 150, 74}); }
+    void loadImageView2() { ui::addPictureView(*this, row_.leftPicture, {0, -0.5, 150, 74}); }
+    void loadImageView3() { ui::addPictureView(*this, row_.rightPicture, {170, -0.5, 150, 74}); }
     void loadTextView1() {
         ui::addTextView(*this, {.font = platform::Font::fontWithNameSize("AppleGothic", 12),
                                 .text = row_.text.shown(),

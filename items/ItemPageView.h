@@ -3,7 +3,6 @@
 #include <string>
 
 #include "items/ItemPageRow.h"
-#include "platform/foundation/Color.h"
 #include "platform/foundation/Font.h"
 #include "ui/Builders.h"
 #include "ui/PagePair.h"
@@ -22,16 +21,11 @@ protected:
     }
 
     void loadNavigationBar1() { ui::addNavigationBar(*this, row_.barTitle.shown()); }
-    void loadImageView1() { ui::addPictureView(*this, std::string(row_.picture), row_.pictureFrame); }
+    void loadImageView1() { ui::addPictureView(*this, row_.picture, row_.pictureFrame); }
     void loadTextView1() {
-        ui::TextViewValues note;
-        note.font = platform::Font::fontWithNameSize("AppleGothic", 15);
-        note.text = row_.note->shown();
-        note.textColor = platform::Color::blackColor();
-        note.backgroundColor = platform::Color::clearColor();
-        note.alignment = platform::TextAlignment::Center;
-        note.frame = row_.noteFrame;
-        ui::addTextView(*this, note);
+        ui::addTextView(*this, {.font = platform::Font::fontWithNameSize("AppleGothic", 15),
+                                .text = row_.note->shown(),
+                                .frame = row_.noteFrame});
     }
 
 private:

@@ -19,7 +19,7 @@ protected:
         loadTableView1();
     }
 
-    void loadImageView1() { ui::addBackgroundPicture(*this, std::string(row_.backgroundPicture)); }
+    void loadImageView1() { ui::addBackgroundPicture(*this, row_.backgroundPicture); }
     void loadNavigationBar1() { ui::addNavigationBar(*this, row_.barTitle.shown()); }
     void loadTableView1() { ListScreenView<Controller>::loadTableView1(row_.index); }
 

@@ -37,11 +37,11 @@ private:
     }
 
     void loadNavigationBar1() { ui::addNavigationBar(*this, row_.barTitle.shown()); }
-    void loadImageView1(Rect frame) { loadPicture(row_.picture, frame); }
-    void loadImageView2(Rect frame) { loadPicture(row_.drops[0], frame); }
-    void loadImageView3(Rect frame) { loadPicture(row_.drops[1], frame); }
-    void loadImageView4(Rect frame) { loadPicture(row_.drops[2], frame); }
-    void loadImageView5(Rect frame) { loadPicture(row_.drops[3], frame); }
+    void loadImageView1(Rect frame) { ui::addPictureView(*this, row_.picture, frame); }
+    void loadImageView2(Rect frame) { ui::addPictureView(*this, row_.drops[0], frame); }
+    void loadImageView3(Rect frame) { ui::addPictureView(*this, row_.drops[1], frame); }
+    void loadImageView4(Rect frame) { ui::addPictureView(*this, row_.drops[2], frame); }
+    void loadImageView5(Rect frame) { ui::addPictureView(*this, row_.drops[3], frame); }
     void loadTextView1(Rect frame) {
         ui::addTextView(*this, {.font = platform::Font::fontWithNameSize("AmericanTypewriter-Bold", 15),
                                 .text = row_.description.shown(),
@@ -50,12 +50,9 @@ private:
     void loadLabel1(Rect frame) { loadCaption(row_.captions[0], frame); }
     void loadLabel2(Rect frame) { loadCaption(row_.captions[1], frame); }
 
-    void loadPicture(std::string_view fileName, Rect frame) { ui::addPictureView(*this, std::string(fileName), frame); }
     void loadCaption(const ui::Text& caption, Rect frame) {
-        ui::addLabel(*this, {.font = platform::Font::fontWithNameSize("Zapfino", 12),
-                             .text = caption.shown(),
-                             .alignment = platform::TextAlignment::Center,
-                             .frame = frame});
+        ui::addLabel(
+            *this, {.font = platform::Font::fontWithNameSize("Zapfino", 12), .text = caption.shown(), .frame = frame});
     }
 
     const CreaturePageRow& row_;

@@ -19,7 +19,7 @@ protected:
 
 private:
     void loadNavigationBar1() { ui::addNavigationBar(*this, row_.barTitle.shown()); }
-    void loadImageView1() { ui::addPictureView(*this, std::string(row_.picture), {0, 97, 320, 220}); }
+    void loadImageView1() { ui::addPictureView(*this, row_.picture, {0, 97, 320, 220}); }
 
     const PotionPageRow& row_;
 };

@@ -27,17 +27,15 @@ void addNavigationBar(View& view, const std::string& barTitle) {
     view.addSubview(std::move(bar));
 }
 
-void addPictureView(View& view, const std::string& fileName, Rect frame) {
+void addPictureView(View& view, std::string_view fileName, Rect frame) {
     auto image = std::make_unique<ImageView>();
-    image->setImage(ImageRef::imageNamed(fileName));
+    image->setImage(ImageRef::imageNamed(std::string(fileName)));
     image->setContentMode(ContentMode::ScaleAspectFit);
     image->setFrame(frame);
     view.addSubview(std::move(image));
 }
 
-void addBackgroundPicture(View& view, const std::string& fileName) {
-    addPictureView(view, fileName, {0, -44, 320, 480});
-}
+void addBackgroundPicture(View& view, std::string_view fileName) { addPictureView(view, fileName, {0, -44, 320, 480}); }
 
 void addTextView(View& view, const TextViewValues& values) {
     auto text = std::make_unique<TextView>();
@@ -116,9 +114,9 @@ void addTextField(View& view, const TextFieldValues& values) {
     view.addSubview(std::move(field));
 }
 
-void addWebView(View& view, const std::string& address) {
+void addWebView(View& view, std::string_view address) {
     auto web = std::make_unique<WebView>();
-    web->loadRequest(address);
+    web->loadRequest(std::string(address));
     web->setScalesPageToFit(true);
     web->setFrame({0, -1, 320, 435});
     view.addSubview(std::move(web));

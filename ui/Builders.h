@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/foundation/Color.h"
 #include "platform/foundation/Font.h"
@@ -21,9 +22,9 @@ using platform::Rect;
 void addNavigationBar(platform::View& view, const std::string& barTitle);
 
 // A picture of the bundle, aspect fit.
-void addPictureView(platform::View& view, const std::string& fileName, Rect frame);
+void addPictureView(platform::View& view, std::string_view fileName, Rect frame);
 // A picture at (0, -44, 320, 480), built first so that it lies behind everything.
-void addBackgroundPicture(platform::View& view, const std::string& fileName);
+void addBackgroundPicture(platform::View& view, std::string_view fileName);
 
 // A centred, clear text view that is made non-editable once it is in the view.
 struct TextViewValues {
@@ -71,7 +72,7 @@ struct TextFieldValues {
 void addTextField(platform::View& view, const TextFieldValues& values);
 
 // A web view loading `address`, scaled to fit, at (0, -1, 320, 435).
-void addWebView(platform::View& view, const std::string& address);
+void addWebView(platform::View& view, std::string_view address);
 
 // The brown rounded frame around a guide's text, at (25, 86.5, 270, 320).
 void addGuideFrame(platform::View& view);
