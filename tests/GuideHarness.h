@@ -15,6 +15,8 @@
 
 #include "app/GuideProgram.h"
 #include "platform/shell/Session.h"
+#include "platform/views/NavigationController.h"
+#include "platform/views/TableView.h"
 
 namespace testing_support {
 
@@ -128,6 +130,13 @@ inline std::unique_ptr<platform::shell::Session> launchGuideWith(const platform:
 inline std::unique_ptr<platform::shell::Session> launchGuide(std::optional<std::string> languages = "fr",
                                                              std::optional<std::string> bundle = fixtureBundle()) {
     return launchGuideWith(headlessOptions(std::move(languages), std::move(bundle)));
+}
+
+// The table of the top screen's view, if it has one.
+inline platform::TableView* frontTable(platform::shell::Session& guide) {
+    for (platform::View* v : guide.navigationController()->topViewController()->view()->subviews())
+        if (auto* table = dynamic_cast<platform::TableView*>(v)) return table;
+    return nullptr;
 }
 
 // Runs commands, then answers the dump.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -36,25 +37,24 @@ inline std::vector<char*> spawnPointers(std::vector<std::string>& list) {
     return raw;
 }
 
-// Runs the program headless with the arguments, on the fixture bundle unless they name a bundle.
-// The environment is this process's without its language variables, plus `environment`.
-inline ProgramRun runGuideProgram(std::vector<std::string> arguments, const std::vector<std::string>& environment = {},
-                                  StandardOutput output = StandardOutput::Captured) {
-    namespace fs = std::filesystem;
-    arguments.insert(arguments.begin(), {CUBORA_GUIDE_PROGRAM, "--headless"});
-    if (std::find(arguments.begin(), arguments.end(), "--bundle") == arguments.end())
-        arguments.insert(arguments.end(), {"--bundle", fixtureBundle()});
+// This process's environment without the variables of those names.
+inline std::vector<std::string> environmentWithout(const std::vector<std::string>& names) {
     std::vector<std::string> variables;
     for (char** entry = environ; *entry; ++entry) {
         const std::string variable = *entry;
-        const std::string name = variable.substr(0, variable.find('='));
-        if (name != "LANGUAGE" && name != "LC_ALL" && name != "LC_MESSAGES" && name != "LANG")
+        if (std::find(names.begin(), names.end(), variable.substr(0, variable.find('='))) == names.end())
             variables.push_back(variable);
     }
-    variables.insert(variables.end(), environment.begin(), environment.end());
-    auto argv = spawnPointers(arguments);
-    auto envp = spawnPointers(variables);
+    return variables;
+}
 
+// Runs arguments[0] with the arguments and exactly that environment, and waits for it; its
+// standard error is captured, its standard output goes as `output` says.
+inline ProgramRun runProgram(std::vector<std::string> arguments, std::vector<std::string> environment,
+                             StandardOutput output = StandardOutput::Captured) {
+    namespace fs = std::filesystem;
+    auto argv = spawnPointers(arguments);
+    auto envp = spawnPointers(environment);
     static int runs = 0;
     const fs::path stem =
         fs::temp_directory_path() / ("cubora-program-" + std::to_string(::getpid()) + "-" + std::to_string(++runs));
@@ -81,6 +81,28 @@ inline ProgramRun runGuideProgram(std::vector<std::string> arguments, const std:
     fs::remove(outFile);
     fs::remove(errFile);
     return run;
+}
+
+// Runs the program headless with the arguments, on the fixture bundle unless they name a bundle.
+// The environment is this process's without its language variables, plus `environment`.
+inline ProgramRun runGuideProgram(std::vector<std::string> arguments, const std::vector<std::string>& environment = {},
+                                  StandardOutput output = StandardOutput::Captured) {
+    arguments.insert(arguments.begin(), {CUBORA_GUIDE_PROGRAM, "--headless"});
+    if (std::find(arguments.begin(), arguments.end(), "--bundle") == arguments.end())
+        arguments.insert(arguments.end(), {"--bundle", fixtureBundle()});
+    std::vector<std::string> variables = environmentWithout({"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"});
+    variables.insert(variables.end(), environment.begin(), environment.end());
+    return runProgram(std::move(arguments), std::move(variables), output);
+}
+
+// The lines of the program's standard error that are not lines of its log.
+inline std::vector<std::string> nonLogLines(const std::string& err) {
+    const std::string logged = guideProgram().name + "[";
+    std::vector<std::string> lines;
+    std::istringstream in(err);
+    for (std::string line; std::getline(in, line);)
+        if (line.find(logged) == std::string::npos) lines.push_back(line);
+    return lines;
 }
 
 }  // namespace testing_support

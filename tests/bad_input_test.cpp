@@ -195,7 +195,7 @@ TEST(BadInput, MissingBundleFolderIsReportedAndTheGuideRunsOn) {
 
 TEST(BadInput, BrokenPicturesAndSoundGiveNothingAndTheScreenIsWhole) {
     auto dir = bundleWith("bad-art", {
-                                         {"8D27A294-BE43-4C0A-BD97-3B85D188C7D2.png", "not a picture"},
+                                         {menuBackground, "not a picture"},
                                          {"DAB2E03F-6011-4CAF-8E59-E97552FE559E.png", pngSignature.substr(0, 5)},
                                          {"clic.wav", "RIFF"},
                                      });
@@ -206,7 +206,7 @@ TEST(BadInput, BrokenPicturesAndSoundGiveNothingAndTheScreenIsWhole) {
     guide->run("back; wait 0");
     auto menu = guide->dump()["top"];
     EXPECT_EQ(menu["subviews"].size(), 14u);
-    EXPECT_EQ(menu["subviews"][0]["image"], "8D27A294-BE43-4C0A-BD97-3B85D188C7D2.png");
+    EXPECT_EQ(menu["subviews"][0]["image"], menuBackground);
     EXPECT_EQ(menu["subviews"][0]["loaded"], false);
     EXPECT_EQ(menu["subviews"][2]["backgroundImage"], "DAB2E03F-6011-4CAF-8E59-E97552FE559E.png");
     fs::remove_all(dir);

@@ -3,16 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <sstream>
 #include <stdexcept>
@@ -185,9 +181,7 @@ void touchDownOnTheStrip() {
     if (!window) return;
     guide->run("press craftAction; wait 0");
     window->frame();
-    platform::TableView* table = nullptr;
-    for (platform::View* v : guide->navigationController()->topViewController()->view()->subviews())
-        if (auto* found = dynamic_cast<platform::TableView*>(v)) table = found;
+    platform::TableView* table = testing_support::frontTable(*guide);
     ASSERT_NE(table, nullptr);
     const platform::Rect title = table->layout().sectionIndexTitleRect(5, table->frame().height);
     const platform::Point origin = table->convertToWindow(table->contentOffset());
@@ -255,37 +249,17 @@ TEST_F(DesktopWindowTest, AMailHandedToASlowClientLeavesTheWindowDrawingAndClosi
 
 // Without a display the program says so in one line and fails; nothing hangs off screen.
 TEST(DesktopWindowWithoutDisplay, SaysSoInOneLineAndFails) {
-    std::vector<std::string> environment;
-    for (char** e = environ; *e; ++e) {
-        const std::string entry = *e;
-        if (entry.rfind("DISPLAY=", 0) && entry.rfind("WAYLAND_DISPLAY=", 0) && entry.rfind("SDL_VIDEODRIVER=", 0))
-            environment.push_back(entry);
-    }
-    std::vector<std::string> arguments = {CUBORA_GUIDE_PROGRAM, "--languages", "fr", "--bundle", CUBORA_BUNDLE_DIR};
-    std::vector<char*> envp = testing_support::spawnPointers(environment);
-    std::vector<char*> argv = testing_support::spawnPointers(arguments);
-    const std::string errors = testing::TempDir() + "no-display-" + std::to_string(::getpid());
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_NE(WEXITSTATUS(status), 0);
-    std::ifstream in(errors);
+    const testing_support::ProgramRun run = testing_support::runProgram(
+        {CUBORA_GUIDE_PROGRAM, "--languages", "fr", "--bundle", CUBORA_BUNDLE_DIR},
+        testing_support::environmentWithout({"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}));
+    ASSERT_NE(run.status, -1) << "the program did not exit";
+    EXPECT_NE(run.status, 0);
+    EXPECT_EQ(testing_support::nonLogLines(run.err).size(), 1u);
+    std::istringstream lines(run.err);
     std::string line, last;
-    int afterLaunch = 0;
-    while (std::getline(in, line)) {
-        if (line.find("cubora-guide[") == std::string::npos) ++afterLaunch;  // not a log line
-        last = line;
-    }
-    EXPECT_EQ(afterLaunch, 1);
+    while (std::getline(lines, line)) last = line;
     EXPECT_NE(last.find("no display can be opened"), std::string::npos) << last;
     EXPECT_NE(last.find("--headless"), std::string::npos) << last;
-    std::remove(errors.c_str());
 }
 
 }  // namespace

@@ -54,31 +54,28 @@ TEST(StringsFile, MalformedFileNamesFileAndLine) {
     }
 }
 
-TEST(Bundle, MalformedTableIsReportedAndLookupsAnswerKeys) {
-    auto dir = testing_support::bundleWith(
-        "bundle-test", {{"en.lproj/Localizable.strings", "\"Suivant\" = \"Next\";\n\"broken\" = ;\n"}});
-    testing_support::TestRun run;
-    auto& defaults = platform::UserDefaults::standardUserDefaults();
-    defaults.setObject("AppleLanguages", std::vector<std::string>{"en"});
-    auto& bundle = platform::Bundle::mainBundle();
-    bundle.configure(dir.string());
-    EXPECT_EQ(bundle.localizedStringForKey("Suivant", ""), "Suivant");
-    ASSERT_EQ(platform::loggedMessages().size(), 1u);
-    EXPECT_NE(platform::loggedMessages()[0].find("Localizable.strings:2:"), std::string::npos);
-}
-
-TEST(Bundle, ATableLargerThanTheBoundIsNotReadAndLookupsAnswerKeys) {
+// A table that cannot be used is reported once, and lookups answer their keys.
+TEST(Bundle, AnUnusableTableIsReportedAndLookupsAnswerKeys) {
     const std::string entry = "\"Suivant\" = \"Next\";\n";
-    auto dir = testing_support::bundleWith(
-        "bundle-large",
-        {{"en.lproj/Localizable.strings", entry + std::string(platform::Bundle::maxStringsFileSize, ' ')}});
-    testing_support::TestRun run;
-    platform::UserDefaults::standardUserDefaults().setObject("AppleLanguages", std::vector<std::string>{"en"});
-    auto& bundle = platform::Bundle::mainBundle();
-    bundle.configure(dir.string());
-    EXPECT_EQ(bundle.localizedStringForKey("Suivant", ""), "Suivant");
-    ASSERT_EQ(platform::loggedMessages().size(), 1u);
-    EXPECT_NE(platform::loggedMessages()[0].find("too large"), std::string::npos) << platform::loggedMessages()[0];
+    const struct {
+        const char* what;
+        std::string table;
+        const char* reported;
+    } cases[] = {
+        {"malformed", entry + "\"broken\" = ;\n", "Localizable.strings:2:"},
+        {"larger than the bound", entry + std::string(platform::Bundle::maxStringsFileSize, ' '), "too large"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto dir = testing_support::bundleWith("bundle-test", {{"en.lproj/Localizable.strings", c.table}});
+        testing_support::TestRun run;
+        platform::UserDefaults::standardUserDefaults().setObject("AppleLanguages", std::vector<std::string>{"en"});
+        auto& bundle = platform::Bundle::mainBundle();
+        bundle.configure(dir.string());
+        EXPECT_EQ(bundle.localizedStringForKey("Suivant", ""), "Suivant");
+        ASSERT_EQ(platform::loggedMessages().size(), 1u);
+        EXPECT_NE(platform::loggedMessages()[0].find(c.reported), std::string::npos) << platform::loggedMessages()[0];
+    }
 }
 
 TEST(Bundle, TableOfTheFirstPreferredLanguageThatHasOne) {

@@ -248,26 +248,18 @@ TEST(Render, AFieldBeingEditedShowsItsCaret) {
 // The bundle maps the typewriter name to a monospaced face; the system's rules know no such name.
 TEST(Render, FontsWithoutTheAliasesFileAreTheSystemsNotAnEarlierFontSets) {
     testing_support::TestRun run;
-    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
-    cairo_t* cr = cairo_create(scratch);
+    const platform::render::Handle<cairo_surface_t> scratch(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
+    const platform::render::Handle<cairo_t> cr(cairo_create(scratch.get()));
     platform::render::TextStyle typewriter;
     typewriter.fontName = "AmericanTypewriter-Bold";
     typewriter.size = 20;
     const auto monospaced = [&](platform::render::FontSet& fonts) {
-        return textWidth(cr, fonts, "iiiii", typewriter) == textWidth(cr, fonts, "MMMMM", typewriter);
+        return textWidth(cr.get(), fonts, "iiiii", typewriter) == textWidth(cr.get(), fonts, "MMMMM", typewriter);
     };
     platform::render::FontSet aliased(fs::path(CUBORA_BUNDLE_DIR) / "fonts.conf");
     EXPECT_TRUE(monospaced(aliased));
     platform::render::FontSet plain(pictureFolder() / "no-fonts.conf");
     EXPECT_FALSE(monospaced(plain));
-    cairo_destroy(cr);
-    cairo_surface_destroy(scratch);
-}
-
-platform::TableView* frontTable(platform::shell::Session& guide) {
-    for (platform::View* v : guide.navigationController()->topViewController()->view()->subviews())
-        if (auto* table = dynamic_cast<platform::TableView*>(v)) return table;
-    return nullptr;
 }
 
 bool greyish(Pixel p) { return p != white && std::abs(p.r - p.b) < 40 && p.r > 90 && p.r < 230; }
@@ -275,7 +267,7 @@ bool greyish(Pixel p) { return p != white && std::abs(p.r - p.b) < 40 && p.r > 9
 TEST(Render, TableDrawsPinnedHeadersTheIndexStripAndTheSelection) {
     auto guide = testing_support::launchGuide("fr");
     guide->run("press craftAction; wait 0");
-    platform::TableView* table = frontTable(*guide);
+    platform::TableView* table = testing_support::frontTable(*guide);
     ASSERT_NE(table, nullptr);
     const double top = 44 + table->frame().y;  // the table's top in the window
     {

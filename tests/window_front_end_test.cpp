@@ -5,9 +5,7 @@
 
 #include <cairo.h>
 #include <dlfcn.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -15,6 +13,7 @@
 #include <vector>
 
 #include "GuideHarness.h"
+#include "ProgramRun.h"
 
 namespace {
 
@@ -25,16 +24,11 @@ struct Outcome {
     std::vector<std::string> errors;  // lines of standard error that are no log lines
 };
 
-Outcome run(const fs::path& program, const std::string& arguments) {
-    const fs::path errors = program.parent_path() / "errors";
-    const std::string command = "'" + program.string() + "' --languages fr --bundle '" CUBORA_BUNDLE_DIR "' " +
-                                arguments + " 2>'" + errors.string() + "'";
-    const int status = std::system(command.c_str());
-    Outcome outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, {}};
-    std::ifstream in(errors);
-    for (std::string line; std::getline(in, line);)
-        if (line.find("cubora-guide[") == std::string::npos) outcome.errors.push_back(line);
-    return outcome;
+Outcome run(const fs::path& program, std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), {program.string(), "--languages", "fr", "--bundle", CUBORA_BUNDLE_DIR});
+    const testing_support::ProgramRun run =
+        testing_support::runProgram(std::move(arguments), testing_support::environmentWithout({}));
+    return {run.status, testing_support::nonLogLines(run.err)};
 }
 
 // A shared library that is no window front end.
@@ -66,14 +60,14 @@ TEST(WindowFrontEnd, WithoutAUsableModuleTheProgramSaysSoInOneLineAndFails) {
         fs::remove(module);
         if (c.bytes) std::ofstream(module, std::ios::binary) << *c.bytes;
         if (c.copyOf) fs::copy_file(*c.copyOf, module);
-        const Outcome outcome = run(program, "");
+        const Outcome outcome = run(program, {});
         EXPECT_EQ(outcome.status, 1);
         ASSERT_EQ(outcome.errors.size(), 1u);
         const std::string& line = outcome.errors.front();
         for (const char* part : {"platform-window.so", c.reason, "--headless"})
             EXPECT_NE(line.find(part), std::string::npos) << line;
 
-        const Outcome headless = run(program, "--headless --do 'press craftAction; wait 0'");
+        const Outcome headless = run(program, {"--headless", "--do", "press craftAction; wait 0"});
         EXPECT_EQ(headless.status, 0);
         EXPECT_TRUE(headless.errors.empty());
     }
