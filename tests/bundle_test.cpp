@@ -4,8 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -39,6 +41,25 @@ TEST(Bundle, HoldsExactlyTheManifestPicturesAtTheirSizes) {
     for (const auto& entry : fs::directory_iterator(CUBORA_BUNDLE_DIR))
         if (entry.path().extension() == ".png") held.insert(entry.path().filename().string());
     EXPECT_EQ(held, listed);
+}
+
+TEST(Bundle, PicturesOfOneThingAreAlikeWhateverTheirFile) {
+    // the spider's eye of one creature's page is the spider's eye of another's
+    std::map<std::string, std::vector<std::string>> filesOf;
+    for (const auto& picture : bundle_tool::readManifest(CUBORA_MANIFEST))
+        filesOf[std::to_string(int(picture.kind)) + " " + std::to_string(picture.width) + "x" +
+                std::to_string(picture.height) + " " + picture.label]
+            .push_back(picture.fileName);
+    size_t shared = 0;
+    for (const auto& [thing, files] : filesOf) {
+        if (files.size() < 2) continue;
+        ++shared;
+        const auto first = platform::readWholeFile(fs::path(CUBORA_BUNDLE_DIR) / files[0]).bytes;
+        for (size_t i = 1; i < files.size(); ++i)
+            EXPECT_TRUE(platform::readWholeFile(fs::path(CUBORA_BUNDLE_DIR) / files[i]).bytes == first)
+                << thing << ": " << files[0] << " and " << files[i] << " differ";
+    }
+    EXPECT_GE(shared, 4u) << "the drops shown by several pages";
 }
 
 TEST(Bundle, StringsTablesParseAndTheClickIsAWave) {

@@ -1,15 +1,21 @@
 #include "PlaceholderArt.h"
 
+#include "PictureLayout.h"
+
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
+#include <numbers>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace bundle_tool {
@@ -60,6 +66,52 @@ public:
 private:
     std::uint64_t state_ = 1469598103934665603ull;
 };
+
+// The name with its ASCII letters in lower case: "Crème De Magma" and "Crème de Magma" are one thing.
+std::string folded(std::string_view name) {
+    std::string out(name);
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x80) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// The colour of what a picture shows, the same on every picture that shows it: the colour of
+// the thing where it has one, else one of the palette chosen by its name.
+Rgb thingColour(const std::string& name) {
+    struct Thing {
+        std::initializer_list<const char*> names;
+        Rgb colour;
+    };
+    static const Thing things[] = {
+        {{"Œil D'Araignée"}, {0.72, 0.12, 0.20}},
+        {{"Fil"}, {0.90, 0.90, 0.90}},
+        {{"Flèche", "Flèches"}, {0.66, 0.52, 0.32}},
+        {{"Os"}, {0.93, 0.91, 0.80}},
+        {{"Blaze Rod"}, {0.98, 0.70, 0.10}},
+        {{"Sac d'Encre"}, {0.14, 0.14, 0.22}},
+        {{"Cuir"}, {0.55, 0.32, 0.18}},
+        {{"Porc Cru", "Poulet Cru"}, {0.94, 0.62, 0.62}},
+        {{"Steak"}, {0.66, 0.24, 0.20}},
+        {{"Rotten Flesh"}, {0.56, 0.42, 0.22}},
+        {{"Gold Nuggets", "Pépite D'Or", "Lingot D'Or"}, {0.95, 0.80, 0.22}},
+        {{"Lingot D'Argent"}, {0.82, 0.82, 0.84}},
+        {{"Poudre à cannon"}, {0.42, 0.42, 0.44}},
+        {{"Crème de Magma"}, {0.95, 0.48, 0.12}},
+        {{"Ender Pearl"}, {0.10, 0.46, 0.40}},
+        {{"Larme de Fantâme"}, {0.78, 0.90, 0.95}},
+        {{"Rose"}, {0.86, 0.10, 0.14}},
+        {{"Laine", "Plume", "Sucre", "Lait"}, {0.96, 0.96, 0.96}},
+        {{"Slimeball"}, {0.45, 0.80, 0.35}},
+        {{"Fiole"}, {0.60, 0.74, 0.95}},
+        {{"Crâne"}, {0.22, 0.22, 0.24}},
+        {{"Nether Star"}, {0.96, 0.95, 0.82}},
+    };
+    const std::string key = folded(name);
+    for (const Thing& thing : things)
+        for (const char* thingName : thing.names)
+            if (folded(thingName) == key) return thing.colour;
+    return NameRandom(key).block();
+}
 
 void setColour(cairo_t* cr, Rgb c, double a = 1) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
 
@@ -165,25 +217,29 @@ const Glyph& buttonGlyph(const std::string& label) {
 }
 
 // The name, centred in its box, in bold white with a dark outline; shrinks until it fits.
-void caption(cairo_t* cr, const std::string& text, double x, double y, double w, double h, double size) {
+void caption(cairo_t* cr, const std::string& text, const platform::Rect& box, double size) {
     std::unique_ptr<PangoLayout, decltype(&g_object_unref)> layout(pango_cairo_create_layout(cr), &g_object_unref);
     pango_layout_set_text(layout.get(), text.c_str(), -1);
     pango_layout_set_alignment(layout.get(), PANGO_ALIGN_CENTER);
-    pango_layout_set_width(layout.get(), int(w * PANGO_SCALE));
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
     PangoRectangle ink{}, logical{};
+    // the outline, half of which lies outside the letters, stays in the box too
+    double outline = 0;
     for (;; size *= 0.9) {
+        outline = std::max(2.0, size / 6);
         PangoFontDescription* font = pango_font_description_from_string("DejaVu Sans Bold");
         pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
         pango_layout_set_font_description(layout.get(), font);
         pango_font_description_free(font);
+        pango_layout_set_width(layout.get(), int(std::max(1.0, box.width - outline) * PANGO_SCALE));
         pango_layout_get_pixel_extents(layout.get(), &ink, &logical);
-        if ((logical.height <= h && pango_layout_get_line_count(layout.get()) <= 2) || size < 6) break;
+        if ((logical.height + outline <= box.height && pango_layout_get_line_count(layout.get()) <= 2) || size < 6)
+            break;
     }
-    cairo_move_to(cr, x, y + (h - logical.height) / 2);
+    cairo_move_to(cr, box.x + outline / 2, box.y + (box.height - logical.height) / 2);
     pango_cairo_layout_path(cr, layout.get());
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cr, std::max(2.0, size / 6));
+    cairo_set_line_width(cr, outline);
     cairo_set_source_rgb(cr, 0.1, 0.1, 0.12);
     cairo_stroke_preserve(cr);
     cairo_set_source_rgb(cr, 1, 1, 1);
@@ -192,15 +248,23 @@ void caption(cairo_t* cr, const std::string& text, double x, double y, double w,
 
 void drawBackground(cairo_t* cr, NameRandom& rnd, const PictureEntry& e) {
     const double w = e.width, h = e.height, cell = w / 20;
-    // a dark stone wall over a strip of grass and dirt, the title in the dirt
+    // a dark stone wall over a strip of grass and dirt, the word where the screen leaves room
     const Rgb wall = shade(rnd.block(), 0.35);
     texturedBlock(cr, rnd, 0, 0, w, h, wall, cell);
     texturedBlock(cr, rnd, 0, h - 3 * cell, w, 3 * cell, blockColors[1], cell);
     texturedBlock(cr, rnd, 0, h - 3 * cell, w, cell * 0.6, blockColors[0], cell * 0.6);
+    const WordLayout word = backgroundWordLayout(e);
     cairo_push_group(cr);
-    caption(cr, e.label, 0, h - 2.4 * cell, w, 2.4 * cell, cell);
+    if (word.upright) {
+        const platform::Rect& b = word.box;
+        cairo_translate(cr, b.x, b.maxY());
+        cairo_rotate(cr, -std::numbers::pi / 2);
+        caption(cr, e.label, {0, 0, b.height, b.width}, word.size);
+    } else {
+        caption(cr, e.label, word.box, word.size);
+    }
     cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, 0.5);
+    cairo_paint_with_alpha(cr, 0.85);
 }
 
 void drawButton(cairo_t* cr, NameRandom& rnd, const PictureEntry& e) {
@@ -209,50 +273,51 @@ void drawButton(cairo_t* cr, NameRandom& rnd, const PictureEntry& e) {
     block(cr, rnd, 0, 0, s, base);
     const double icon = s * 0.56;
     glyph(cr, buttonGlyph(e.label), (s - icon) / 2, s * 0.1, icon, shade(base, 0.9));
-    caption(cr, e.label, s * 0.06, s * 0.7, s * 0.88, s * 0.24, s * 0.13);
+    caption(cr, e.label, {s * 0.06, s * 0.7, s * 0.88, s * 0.24}, s * 0.13);
+}
+
+// A sunken slot of the crafting panel.
+void slotFrame(cairo_t* cr, const platform::Rect& r) {
+    setColour(cr, {0.55, 0.55, 0.55});
+    cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+    cairo_fill(cr);
+    bevel(cr, r.x, r.y, r.width, r.height, r.width / 16, {0.22, 0.22, 0.22}, {1, 1, 1});
 }
 
 void drawRecipe(cairo_t* cr, NameRandom& rnd, const PictureEntry& e) {
     const double w = e.width, h = e.height;
-    const Rgb panel{0.78, 0.78, 0.78};
-    setColour(cr, panel);
+    const RecipeLayout l = recipeLayout(w, h);
+    setColour(cr, {0.78, 0.78, 0.78});
     cairo_rectangle(cr, 0, 0, w, h);
     cairo_fill(cr);
-    bevel(cr, 0, 0, w, h, 6, {1, 1, 1}, {0.33, 0.33, 0.33});
-    const double title = h * 0.2;
-    caption(cr, e.label, w * 0.04, h * 0.03, w * 0.92, title, title * 0.6);
-    // the 3 x 3 crafting grid, an arrow and the result
-    const double slot = std::min((h - title - h * 0.1) / 3, w * 0.55 / 3);
-    const double gx = w * 0.08, gy = title + (h - title - 3 * slot) / 2;
+    bevel(cr, 0, 0, w, h, recipeEdge, {1, 1, 1}, {0.33, 0.33, 0.33});
+    caption(cr, e.label, l.title, l.title.height * 0.6);
+    // the ingredients in the 3 x 3 grid, an arrow, and what they make
+    const double slot = l.slot;
     const Rgb a = rnd.block(), b = rnd.block();
     const std::uint32_t pattern = (rnd.next() & 0x1FF) | 0x010;  // the centre is always filled
     for (int i = 0; i < 9; ++i) {
-        const double x = gx + (i % 3) * slot, y = gy + (i / 3) * slot;
-        setColour(cr, {0.55, 0.55, 0.55});
-        cairo_rectangle(cr, x, y, slot, slot);
-        cairo_fill(cr);
-        bevel(cr, x, y, slot, slot, slot / 16, {0.22, 0.22, 0.22}, {1, 1, 1});
+        const double x = l.grid.x + (i % 3) * slot, y = l.grid.y + (i / 3) * slot;
+        slotFrame(cr, {x, y, slot, slot});
         if (pattern & (1u << i)) block(cr, rnd, x + slot * 0.15, y + slot * 0.15, slot * 0.7, (rnd.next() & 1) ? a : b);
     }
-    const double ax = gx + 3 * slot + w * 0.04, ay = gy + 1.5 * slot, al = w * 0.14;
+    const platform::Rect& arrow = l.arrow;
+    const double shaft = arrow.width * 0.6, midY = arrow.y + arrow.height / 2;
     setColour(cr, {0.45, 0.45, 0.45});
-    cairo_rectangle(cr, ax, ay - slot * 0.12, al * 0.6, slot * 0.24);
-    cairo_move_to(cr, ax + al * 0.6, ay - slot * 0.3);
-    cairo_line_to(cr, ax + al, ay);
-    cairo_line_to(cr, ax + al * 0.6, ay + slot * 0.3);
+    cairo_rectangle(cr, arrow.x, midY - arrow.height * 0.2, shaft, arrow.height * 0.4);
+    cairo_move_to(cr, arrow.x + shaft, arrow.y);
+    cairo_line_to(cr, arrow.maxX(), midY);
+    cairo_line_to(cr, arrow.x + shaft, arrow.maxY());
     cairo_close_path(cr);
     cairo_fill(cr);
-    const double rs = slot * 1.3, rx = ax + al + w * 0.04, ry = ay - rs / 2;
-    setColour(cr, {0.55, 0.55, 0.55});
-    cairo_rectangle(cr, rx, ry, rs, rs);
-    cairo_fill(cr);
-    bevel(cr, rx, ry, rs, rs, rs / 16, {0.22, 0.22, 0.22}, {1, 1, 1});
-    block(cr, rnd, rx + rs * 0.12, ry + rs * 0.12, rs * 0.76, rnd.block());
+    const platform::Rect& r = l.result;
+    slotFrame(cr, r);
+    block(cr, rnd, r.x + r.width * 0.12, r.y + r.width * 0.12, r.width * 0.76, thingColour(e.label));
 }
 
 void drawCreature(cairo_t* cr, NameRandom& rnd, const PictureEntry& e) {
     const double w = e.width, h = e.height, u = w / 10;
-    const Rgb skin = rnd.block(), body = rnd.block();
+    const Rgb skin = thingColour(e.label), body = rnd.block();
     const double nameBand = h * 0.18;
     const double figureH = h - nameBand, top = figureH * 0.08;
     // head, body and legs, as blocks
@@ -272,7 +337,7 @@ void drawCreature(cairo_t* cr, NameRandom& rnd, const PictureEntry& e) {
         const double lx = cx - bodyW / 2 + legW * 0.25 + i * (bodyW - legW * 0.5) / legs;
         texturedBlock(cr, rnd, lx, by + bodyH, legW, legH, shade(skin, 0.8), legW / 2);
     }
-    caption(cr, e.label, 0, h - nameBand, w, nameBand, nameBand * 0.45);
+    caption(cr, e.label, {0, h - nameBand, w, nameBand}, nameBand * 0.45);
 }
 
 // Drops, potions, enchantments and guide headers: one pictogram over a name.
@@ -285,7 +350,7 @@ void drawEmblem(cairo_t* cr, NameRandom& rnd, const PictureEntry& e, const Glyph
     const double band = h * (panel ? 0.4 : 0.3);
     const double icon = std::min(w, h - band) * 0.86;
     glyph(cr, g, (w - icon) / 2, (h - band - icon) / 2, icon, main);
-    caption(cr, e.label, w * 0.02, h - band, w * 0.96, band, band * 0.5);
+    caption(cr, e.label, {w * 0.02, h - band, w * 0.96, band}, band * 0.5);
 }
 
 }  // namespace
@@ -295,15 +360,16 @@ void drawPicture(const PictureEntry& e, const std::filesystem::path& file) {
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, e.width, e.height), &cairo_surface_destroy);
     std::unique_ptr<cairo_t, decltype(&cairo_destroy)> owner(cairo_create(surface.get()), &cairo_destroy);
     cairo_t* cr = owner.get();
-    NameRandom rnd(e.fileName + e.label);
+    // what a picture shows, not its file, decides how it looks
+    NameRandom rnd(e.label);
     switch (e.kind) {
         case PictureKind::Background: drawBackground(cr, rnd, e); break;
         case PictureKind::Button: drawButton(cr, rnd, e); break;
         case PictureKind::Recipe: drawRecipe(cr, rnd, e); break;
         case PictureKind::Creature: drawCreature(cr, rnd, e); break;
-        case PictureKind::Drop: drawEmblem(cr, rnd, e, gemGlyph, rnd.block(), false); break;
+        case PictureKind::Drop: drawEmblem(cr, rnd, e, gemGlyph, thingColour(e.label), false); break;
         case PictureKind::Enchantment: drawEmblem(cr, rnd, e, bookGlyph, {0.55, 0.25, 0.75}, false); break;
-        case PictureKind::Potion: drawEmblem(cr, rnd, e, bottleGlyph, rnd.block(), false); break;
+        case PictureKind::Potion: drawEmblem(cr, rnd, e, bottleGlyph, thingColour(e.label), false); break;
         case PictureKind::Header: drawEmblem(cr, rnd, e, scrollGlyph, blockColors[3], true); break;
     }
     cairo_surface_flush(surface.get());
