@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 
 #include <sys/wait.h>
@@ -90,6 +92,66 @@ TEST(CommandLauncher, LeavesACommandStillRunningToItselfWhenItGoes) {
     // Neither killed, nor ended by writing to an error output that nobody reads any more.
     for (int i = 0; i < 250 && !fs::exists(done); ++i) ::usleep(20000);
     EXPECT_TRUE(fs::exists(done));
+}
+
+// A program is looked up in the absolute folders of PATH only, and the file found is the one that
+// runs: an empty or relative entry, which would mean the working folder, is passed over, and so is
+// a folder or a file that cannot run named like the program. Can-send agrees with the launch.
+TEST(CommandLauncher, FindsAndRunsProgramsInAbsolutePathFoldersOnly) {
+    testing_support::TestRun run;
+    const testing_support::TemporaryFolder root("lookup");
+    const fs::path ran = root.path() / "ran";
+    const auto program = [&](const fs::path& folder, fs::perms perms) {
+        fs::create_directories(folder);
+        std::ofstream(folder / "xdg-email") << "#!/bin/sh\nprintf " << folder.filename().string() << " > '"
+                                            << ran.string() << "'\n";
+        fs::permissions(folder / "xdg-email", perms);
+    };
+    const fs::path work = root.path() / "work";
+    program(work, fs::perms::owner_all);
+    program(work / "bin", fs::perms::owner_all);
+    fs::create_directories(root.path() / "folder" / "xdg-email");
+    program(root.path() / "unrunnable", fs::perms::owner_read | fs::perms::owner_write);
+    program(root.path() / "first", fs::perms::owner_all);
+    program(root.path() / "second", fs::perms::owner_all);
+
+    const std::string folder = (root.path() / "folder").string(), unrunnable = (root.path() / "unrunnable").string(),
+                      first = (root.path() / "first").string(), second = (root.path() / "second").string();
+    const struct {
+        std::string path;
+        std::string found;  // the folder whose program runs, empty for none
+    } cases[] = {
+        {"", ""},
+        {":", ""},
+        {"::" + first, "first"},
+        {first + ":", "first"},
+        {folder + "::" + unrunnable + ":", ""},
+        {"bin:" + second, "second"},
+        {".:bin:./bin:work", ""},
+        {folder + ":" + unrunnable + ":" + second + ":" + first, "second"},
+        {second + "/:" + first, "second"},
+    };
+    const fs::path saved = fs::current_path();
+    const char* savedPath = std::getenv("PATH");
+    const std::string keptPath = savedPath ? savedPath : "";
+    fs::current_path(work);
+    platform::ServiceRecord::shared().setCanSendMail(std::nullopt);
+    for (const auto& c : cases) {
+        ::setenv("PATH", c.path.c_str(), 1);
+        fs::remove(ran);
+        const std::optional<std::string> file = platform::CommandLauncher::findOnPath("xdg-email");
+        const platform::CommandEnd end = runToEnd({"xdg-email"});
+        const std::string whoRan = fs::exists(ran) ? platform::readWholeFile(ran).bytes : "";
+        EXPECT_EQ(whoRan, c.found) << c.path;
+        EXPECT_EQ(file.has_value(), !c.found.empty()) << c.path;
+        if (file) {
+            EXPECT_EQ(fs::path(*file).parent_path().filename(), c.found) << c.path;
+        }
+        EXPECT_EQ(end.failure(), c.found.empty() ? "xdg-email: No such file or directory" : "") << c.path;
+        EXPECT_EQ(platform::MailComposeViewController::canSendMail(), !c.found.empty()) << c.path;
+    }
+    ::setenv("PATH", keptPath.c_str(), 1);
+    fs::current_path(saved);
 }
 
 TEST(MailComposer, CanSendAsSetElseWhereXdgEmailIsOnPath) {

@@ -50,7 +50,7 @@ bool drain(int fd, std::string& tail) {
     }
 }
 
-// posix_spawnp with SIGPIPE ignored in the child: an ignored signal stays ignored across exec.
+// posix_spawn with SIGPIPE ignored in the child: an ignored signal stays ignored across exec.
 int spawnIgnoringSigpipe(pid_t& pid, const char* program, const posix_spawn_file_actions_t& actions,
                          char* const argv[]) {
     struct sigaction ignore {};
@@ -58,7 +58,7 @@ int spawnIgnoringSigpipe(pid_t& pid, const char* program, const posix_spawn_file
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
     ::sigaction(SIGPIPE, &ignore, &previous);
-    const int spawned = posix_spawnp(&pid, program, &actions, nullptr, argv, environ);
+    const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv, environ);
     ::sigaction(SIGPIPE, &previous, nullptr);
     return spawned;
 }
@@ -90,6 +90,13 @@ CommandLauncher::ChildId CommandLauncher::launch(const std::vector<std::string>&
         children_.push_back(std::move(child));
         return id;
     }
+    const std::optional<std::string> file = findOnPath(child.end.program);
+    if (!file) {
+        child.end.startError = std::strerror(ENOENT);
+        child.ended = true;
+        children_.push_back(std::move(child));
+        return id;
+    }
 
     std::vector<std::string> words = arguments;  // posix_spawn takes them as writable strings
     std::vector<char*> argv;
@@ -107,7 +114,7 @@ CommandLauncher::ChildId CommandLauncher::launch(const std::vector<std::string>&
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
     pid_t pid = 0;
-    const int spawned = spawnIgnoringSigpipe(pid, argv[0], actions, argv.data());
+    const int spawned = spawnIgnoringSigpipe(pid, file->c_str(), actions, argv.data());
     posix_spawn_file_actions_destroy(&actions);
     ::close(pipeFds[1]);
     if (spawned != 0) {
@@ -183,18 +190,17 @@ void CommandLauncher::waitFor(ChildId id) {
     }
 }
 
-bool CommandLauncher::isOnPath(std::string_view name) {
-    if (name.empty() || name.find('/') != std::string_view::npos) return false;
+std::optional<std::string> CommandLauncher::findOnPath(std::string_view name) {
+    if (name.empty() || name.find('/') != std::string_view::npos) return std::nullopt;
     const char* path = std::getenv("PATH");
-    if (!path) return false;
+    if (!path) return std::nullopt;
     for (std::string_view folder : split(path, ":")) {
-        // An empty entry would mean the working folder; it is not searched.
-        if (folder.empty()) continue;
-        const std::string file = std::string(folder) + "/" + std::string(name);
+        if (folder.empty() || folder.front() != '/') continue;
+        std::string file = std::string(folder) + "/" + std::string(name);
         struct stat info {};
-        if (::stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(file.c_str(), X_OK) == 0) return true;
+        if (::stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(file.c_str(), X_OK) == 0) return file;
     }
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace platform

@@ -31,7 +31,8 @@ struct CommandEnd {
 };
 
 // Starts outside programs without waiting for them and without a shell: the program is looked up
-// on PATH and gets the argument list as it stands, its input is /dev/null and its error output
+// in the absolute folders of PATH and started by its full path with the argument list as it
+// stands, its input is /dev/null and its error output
 // goes to a pipe of which the last line is kept. The end of each command is reported once, from
 // poll() or waitFor(), and every child that ends is reaped. Children still running when the
 // launcher goes are left running on their own; they start with SIGPIPE ignored, so that writing
@@ -59,8 +60,10 @@ public:
     // Whether commands remain to be reported.
     bool hasCommands() const { return !children_.empty(); }
 
-    // Whether an executable file of that name lies in a folder of PATH.
-    static bool isOnPath(std::string_view name);
+    // The file that runs for the name: the first executable regular file of that name in an
+    // absolute folder of PATH. Empty and relative entries, which would mean the working folder,
+    // are passed over, and so is a name with a slash.
+    static std::optional<std::string> findOnPath(std::string_view name);
 
 private:
     struct Child {
