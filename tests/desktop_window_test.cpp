@@ -16,6 +16,7 @@
 
 #include "GuideHarness.h"
 #include "ProgramRun.h"
+#include "platform/foundation/FileContents.h"
 #include "platform/services/MailComposeViewController.h"
 #include "platform/shell/DesktopWindow.h"
 #include "platform/views/AnimationClock.h"
@@ -194,31 +195,57 @@ void touchDownOnTheStrip() {
 
 TEST_F(DesktopWindowTest, ATouchDownOnAStripTitleMovesTheListAtOnce) { IN_A_CHILD_PROCESS(touchDownOnTheStrip); }
 
+// The guide in its window with the mail composer presented, and where its "Envoyer" is drawn.
+struct ComposerInAWindow {
+    std::unique_ptr<platform::shell::Session> guide;
+    std::unique_ptr<DesktopWindow> window;
+    platform::MailComposeViewController* composer = nullptr;
+    platform::Button* send = nullptr;
+    SDL_Point sendPixel{};
+};
+
+// Leaves `send` null where it failed.
+void openComposer(ComposerInAWindow& c) {
+    auto options = testing_support::headlessOptions("fr", CUBORA_BUNDLE_DIR);
+    options.headless = false;
+    c.guide = testing_support::launchGuideWith(options);
+    c.guide->run("press informationsAction; press mailAction; wait 0");
+    c.composer = dynamic_cast<platform::MailComposeViewController*>(c.guide->modalController());
+    ASSERT_NE(c.composer, nullptr);
+    c.window = openWindow(*c.guide);
+    if (!c.window) return;
+    c.window->frame();
+    c.send = buttonWithAction(*c.composer->view(), "send");
+    ASSERT_NE(c.send, nullptr);
+    c.sendPixel = c.window->pixelOf(c.send->frameInWindow().center());
+}
+
+void pushClick(SDL_Point pixel) {
+    SDL_Event down = mouse(SDL_MOUSEBUTTONDOWN, pixel), up = mouse(SDL_MOUSEBUTTONUP, pixel);
+    SDL_PushEvent(&down);
+    SDL_PushEvent(&up);
+}
+
+void pushQuit() {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+}
+
 // While the mail is handed over the window keeps drawing, and closing it does not wait.
 void sendWithASlowMailClient() {
     using Clock = std::chrono::steady_clock;
     testing_support::FakePath path;  // an xdg-email that takes its time
     path.addProgram("xdg-email", "sleep 3\n");
-    auto options = testing_support::headlessOptions("fr", CUBORA_BUNDLE_DIR);
-    options.headless = false;
-    auto guide = testing_support::launchGuideWith(options);
-    guide->run("press informationsAction; press mailAction; wait 0");
-    auto* composer = dynamic_cast<platform::MailComposeViewController*>(guide->modalController());
-    ASSERT_NE(composer, nullptr);
-    auto window = openWindow(*guide);
-    if (!window) return;
-    window->frame();
-    platform::Button* send = buttonWithAction(*composer->view(), "send");
-    ASSERT_NE(send, nullptr);
-    const SDL_Point pixel = window->pixelOf(send->frameInWindow().center());
+    ComposerInAWindow c;
+    openComposer(c);
+    if (!c.send) return;
 
     // Another thread acts as the user: "Envoyer", then the screen asked for again and again for
     // a second and a half, then the window's close button.
     std::atomic<Clock::rep> closedAt{0};
     std::thread user([&] {
-        SDL_Event down = mouse(SDL_MOUSEBUTTONDOWN, pixel), up = mouse(SDL_MOUSEBUTTONUP, pixel);
-        SDL_PushEvent(&down);
-        SDL_PushEvent(&up);
+        pushClick(c.sendPixel);
         for (int i = 0; i < 30; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             SDL_Event exposed{};
@@ -226,18 +253,16 @@ void sendWithASlowMailClient() {
             exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
             SDL_PushEvent(&exposed);
         }
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
         closedAt = Clock::now().time_since_epoch().count();
-        SDL_PushEvent(&quit);
+        pushQuit();
     });
-    const unsigned long framesBefore = window->framesDrawn();
-    window->run();
-    EXPECT_GE(window->framesDrawn() - framesBefore, 10u);
-    EXPECT_TRUE(composer->isSending()) << "the stub sleeps for 3 s";
-    EXPECT_FALSE(send->isEnabled());
-    window.reset();
-    guide.reset();
+    const unsigned long framesBefore = c.window->framesDrawn();
+    c.window->run();
+    EXPECT_GE(c.window->framesDrawn() - framesBefore, 10u);
+    EXPECT_TRUE(c.composer->isSending()) << "the stub sleeps for 3 s";
+    EXPECT_FALSE(c.send->isEnabled());
+    c.window.reset();
+    c.guide.reset();
     const auto closing = Clock::now() - Clock::time_point(Clock::duration(closedAt.load()));
     user.join();
     EXPECT_LT(closing, std::chrono::milliseconds(500));
@@ -246,6 +271,35 @@ void sendWithASlowMailClient() {
 TEST_F(DesktopWindowTest, AMailHandedToASlowClientLeavesTheWindowDrawingAndClosing) {
     IN_A_CHILD_PROCESS(sendWithASlowMailClient);
 }
+
+// A mail client that writes much before it fails is heard of within a second of its end: the
+// loop reads its error output as it comes.
+void sendToAMailClientThatWritesMuch() {
+    using Clock = std::chrono::system_clock;
+    testing_support::FakePath path;
+    const fs::path ended = path.file("ended");
+    path.addProgram("xdg-email", "head -c 20000000 /dev/zero | tr '\\0' x >&2\nprintf '\\nno mail client\\n' >&2\n"
+                                 "date +%s%N > '" + ended.string() + "'\nexit 3\n");
+    ComposerInAWindow c;
+    openComposer(c);
+    if (!c.send) return;
+
+    const Clock::time_point clickedAt = Clock::now();
+    std::thread user([&] {
+        pushClick(c.sendPixel);
+        for (int i = 0; i < 600 && !fs::exists(ended); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        pushQuit();
+    });
+    c.window->run();
+    user.join();
+    EXPECT_EQ(c.guide->dump()["alert"]["message"], "Erreur no mail client");
+    ASSERT_TRUE(fs::exists(ended));
+    const Clock::time_point endedAt{std::chrono::nanoseconds(std::stoll(platform::readWholeFile(ended).bytes))};
+    EXPECT_LT(endedAt - clickedAt, std::chrono::seconds(8)) << "20 MB read slowly";
+}
+
+TEST_F(DesktopWindowTest, AMailClientsLongErrorOutputIsReadAsItComes) { IN_A_CHILD_PROCESS(sendToAMailClientThatWritesMuch); }
 
 // Without a display the program says so in one line and fails; nothing hangs off screen.
 TEST(DesktopWindowWithoutDisplay, SaysSoInOneLineAndFails) {

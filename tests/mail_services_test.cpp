@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 
 #include <sys/wait.h>
@@ -90,6 +94,147 @@ TEST(CommandLauncher, LeavesACommandStillRunningToItselfWhenItGoes) {
     // Neither killed, nor ended by writing to an error output that nobody reads any more.
     for (int i = 0; i < 250 && !fs::exists(done); ++i) ::usleep(20000);
     EXPECT_TRUE(fs::exists(done));
+}
+
+// A program is looked up in the absolute folders of PATH only, and the file found is the one that
+// runs: an empty or relative entry, which would mean the working folder, is passed over, and so is
+// a folder or a file that cannot run named like the program. Can-send agrees with the launch.
+TEST(CommandLauncher, FindsAndRunsProgramsInAbsolutePathFoldersOnly) {
+    testing_support::TestRun run;
+    const testing_support::TemporaryFolder root("lookup");
+    const fs::path ran = root.path() / "ran";
+    const auto program = [&](const fs::path& folder, fs::perms perms) {
+        fs::create_directories(folder);
+        std::ofstream(folder / "xdg-email") << "#!/bin/sh\nprintf " << folder.filename().string() << " > '"
+                                            << ran.string() << "'\n";
+        fs::permissions(folder / "xdg-email", perms);
+    };
+    const fs::path work = root.path() / "work";
+    program(work, fs::perms::owner_all);
+    program(work / "bin", fs::perms::owner_all);
+    fs::create_directories(root.path() / "folder" / "xdg-email");
+    program(root.path() / "unrunnable", fs::perms::owner_read | fs::perms::owner_write);
+    program(root.path() / "first", fs::perms::owner_all);
+    program(root.path() / "second", fs::perms::owner_all);
+
+    const std::string folder = (root.path() / "folder").string(), unrunnable = (root.path() / "unrunnable").string(),
+                      first = (root.path() / "first").string(), second = (root.path() / "second").string();
+    const struct {
+        std::string path;
+        std::string found;  // the folder whose program runs, empty for none
+    } cases[] = {
+        {"", ""},
+        {":", ""},
+        {"::" + first, "first"},
+        {first + ":", "first"},
+        {folder + "::" + unrunnable + ":", ""},
+        {"bin:" + second, "second"},
+        {".:bin:./bin:work", ""},
+        {folder + ":" + unrunnable + ":" + second + ":" + first, "second"},
+        {second + "/:" + first, "second"},
+    };
+    const fs::path saved = fs::current_path();
+    const char* savedPath = std::getenv("PATH");
+    const std::string keptPath = savedPath ? savedPath : "";
+    fs::current_path(work);
+    platform::ServiceRecord::shared().setCanSendMail(std::nullopt);
+    for (const auto& c : cases) {
+        ::setenv("PATH", c.path.c_str(), 1);
+        fs::remove(ran);
+        const std::optional<std::string> file = platform::CommandLauncher::findOnPath("xdg-email");
+        const platform::CommandEnd end = runToEnd({"xdg-email"});
+        const std::string whoRan = fs::exists(ran) ? platform::readWholeFile(ran).bytes : "";
+        EXPECT_EQ(whoRan, c.found) << c.path;
+        EXPECT_EQ(file.has_value(), !c.found.empty()) << c.path;
+        if (file) {
+            EXPECT_EQ(fs::path(*file).parent_path().filename(), c.found) << c.path;
+        }
+        EXPECT_EQ(end.failure(), c.found.empty() ? "xdg-email: No such file or directory" : "") << c.path;
+        EXPECT_EQ(platform::MailComposeViewController::canSendMail(), !c.found.empty()) << c.path;
+    }
+    ::setenv("PATH", keptPath.c_str(), 1);
+    fs::current_path(saved);
+}
+
+// Waiting as the window's loop does, a command that writes much before it fails is heard of as
+// soon as it ends: its error output is read as it comes.
+TEST(CommandLauncher, ReadsErrorOutputAsItComes) {
+    using Clock = std::chrono::system_clock;
+    const testing_support::TemporaryFolder folder("much-output");
+    const fs::path ended = folder.path() / "ended";
+    platform::CommandLauncher launcher;
+    std::optional<platform::CommandEnd> end;
+    Clock::time_point reportedAt;
+    const Clock::time_point launchedAt = Clock::now();
+    launcher.launch({"sh", "-c",
+                     "head -c 20000000 /dev/zero | tr '\\0' x >&2; printf '\\nno mail client\\n' >&2; "
+                     "date +%s%N > \"$1\"; exit 3",
+                     "sh", ended.string()},
+                    [&](const platform::CommandEnd& e) {
+                        end = e;
+                        reportedAt = Clock::now();
+                    });
+    while (!end && Clock::now() - launchedAt < std::chrono::seconds(60)) {
+        launcher.wait(500);
+        launcher.poll();
+    }
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->failure(), "no mail client");
+    const Clock::time_point endedAt{std::chrono::nanoseconds(std::stoll(platform::readWholeFile(ended).bytes))};
+    EXPECT_LT(reportedAt - endedAt, std::chrono::seconds(1));
+    EXPECT_LT(endedAt - launchedAt, std::chrono::seconds(8)) << "20 MB read slowly";
+}
+
+// Taps on an address whose opener hangs start eight of them at most; a launch past that is
+// refused with a line in the log, and a mail handed over then fails with that reason.
+TEST(CommandLauncher, RunsAtMostEightCommandsAtOnce) {
+    struct Delegate : platform::MailComposeViewControllerDelegate {
+        std::optional<platform::MailComposeResult> result;
+        std::string error;
+        void mailComposeControllerDidFinishWithResultError(platform::MailComposeViewController&,
+                                                           platform::MailComposeResult r,
+                                                           const platform::Error* e) override {
+            result = r;
+            error = e ? e->description : "";
+        }
+    };
+    testing_support::TestRun run;
+    FakePath path;
+    const fs::path started = path.file("started"), release = path.file("release");
+    const std::string hanging = "echo >> '" + started.string() + "'\nwhile [ ! -e '" + release.string() +
+                                "' ]; do sleep 0.02; done\n";
+    path.addProgram("xdg-open", hanging);
+    path.addProgram("xdg-email", hanging);
+    platform::CommandLauncher launcher;
+    auto& services = platform::ServiceRecord::shared();
+    services.installBackend(platform::desktopBackend(launcher, platform::CommandWaiting::No));
+    const auto refusals = [](const std::string& program) {
+        const auto& log = platform::loggedMessages();
+        return std::count(log.begin(), log.end(),
+                          program + ": not started, 8 outside commands are running already");
+    };
+
+    for (int tap = 0; tap < 9; ++tap) services.openURL("https://example.org/channel");
+    EXPECT_EQ(refusals("xdg-open"), 1);
+    Delegate delegate;
+    platform::MailComposeViewController composer;
+    composer.setMailComposeDelegate(&delegate);
+    composer.setToRecipients({"support@example.org"});
+    composer.send();
+    launcher.poll();
+    EXPECT_EQ(delegate.result, platform::MailComposeResult::Failed);
+    EXPECT_EQ(delegate.error, "xdg-email: not started, 8 outside commands are running already");
+    EXPECT_EQ(refusals("xdg-email"), 1);
+    EXPECT_EQ(platform::loggedMessages().size(), 2u);
+
+    std::ofstream{release};
+    for (int i = 0; i < 500 && launcher.hasCommands(); ++i) {
+        launcher.wait(50);
+        launcher.poll();
+    }
+    EXPECT_FALSE(launcher.hasCommands());
+    const std::string lines = platform::readWholeFile(started).bytes;
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 8);
 }
 
 TEST(MailComposer, CanSendAsSetElseWhereXdgEmailIsOnPath) {

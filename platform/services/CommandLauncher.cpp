@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/foundation/Log.h"
 #include "platform/foundation/TextPieces.h"
 
 extern char** environ;
@@ -23,8 +24,14 @@ namespace {
 
 // How much of the end of a command's error output is kept, to find its last line.
 constexpr size_t errorTailBytes = 4096;
-// How long waitFor sleeps between two looks at the child.
+// How long waitFor waits between two looks at the child.
 constexpr int waitStepMs = 20;
+// The longest wait: the end of a child that leaves its error output open is seen no later.
+constexpr int longestWaitMs = 50;
+// What one read takes from a pipe, and the most that one look reads from it, so that a child that
+// writes without end cannot hold its reader.
+constexpr size_t readBytes = size_t(1) << 16;
+constexpr int readsPerLook = 64;
 
 std::string lastLine(const std::string& text) {
     auto end = text.find_last_not_of(" \t\r\n");
@@ -36,10 +43,11 @@ std::string lastLine(const std::string& text) {
 
 // Reads what the pipe holds now, keeping the end of it; false at its end or on an error.
 bool drain(int fd, std::string& tail) {
-    char buffer[4096];
-    for (;;) {
+    char buffer[readBytes];
+    for (int reads = 0; reads < readsPerLook;) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n > 0) {
+            ++reads;
             tail.append(buffer, static_cast<size_t>(n));
             if (tail.size() > 2 * errorTailBytes) tail.erase(0, tail.size() - errorTailBytes);
             continue;
@@ -48,9 +56,10 @@ bool drain(int fd, std::string& tail) {
         if (errno == EINTR) continue;
         return errno == EAGAIN || errno == EWOULDBLOCK;
     }
+    return true;
 }
 
-// posix_spawnp with SIGPIPE ignored in the child: an ignored signal stays ignored across exec.
+// posix_spawn with SIGPIPE ignored in the child: an ignored signal stays ignored across exec.
 int spawnIgnoringSigpipe(pid_t& pid, const char* program, const posix_spawn_file_actions_t& actions,
                          char* const argv[]) {
     struct sigaction ignore {};
@@ -58,7 +67,7 @@ int spawnIgnoringSigpipe(pid_t& pid, const char* program, const posix_spawn_file
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
     ::sigaction(SIGPIPE, &ignore, &previous);
-    const int spawned = posix_spawnp(&pid, program, &actions, nullptr, argv, environ);
+    const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv, environ);
     ::sigaction(SIGPIPE, &previous, nullptr);
     return spawned;
 }
@@ -84,30 +93,33 @@ CommandLauncher::ChildId CommandLauncher::launch(const std::vector<std::string>&
     child.onEnd = std::move(onEnd);
     child.end.program = arguments.empty() ? std::string() : arguments[0];
     const ChildId id = child.id;
-    if (child.end.program.empty()) {
-        child.end.startError = "no program to run";
+    const auto refuse = [&](std::string why) {
+        child.end.startError = std::move(why);
         child.ended = true;
         children_.push_back(std::move(child));
         return id;
+    };
+    if (child.end.program.empty()) return refuse("no program to run");
+    if (running() >= maxRunning) {
+        refuse("not started, " + std::to_string(maxRunning) + " outside commands are running already");
+        log(children_.back().end.failure());
+        return id;
     }
+    const std::optional<std::string> file = findOnPath(child.end.program);
+    if (!file) return refuse(std::strerror(ENOENT));
 
     std::vector<std::string> words = arguments;  // posix_spawn takes them as writable strings
     std::vector<char*> argv;
     for (auto& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
     int pipeFds[2];
-    if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
-        child.end.startError = std::strerror(errno);
-        child.ended = true;
-        children_.push_back(std::move(child));
-        return id;
-    }
+    if (::pipe2(pipeFds, O_CLOEXEC) != 0) return refuse(std::strerror(errno));
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
     pid_t pid = 0;
-    const int spawned = spawnIgnoringSigpipe(pid, argv[0], actions, argv.data());
+    const int spawned = spawnIgnoringSigpipe(pid, file->c_str(), actions, argv.data());
     posix_spawn_file_actions_destroy(&actions);
     ::close(pipeFds[1]);
     if (spawned != 0) {
@@ -132,10 +144,7 @@ void CommandLauncher::closePipe(Child& child) {
 // awaited, only the child's.
 void CommandLauncher::collect(Child& child) {
     if (child.ended) return;
-    if (child.errorPipe >= 0 && !drain(child.errorPipe, child.errorTail)) {
-        ::close(child.errorPipe);
-        child.errorPipe = -1;
-    }
+    if (child.errorPipe >= 0 && !drain(child.errorPipe, child.errorTail)) closePipe(child);
     int status = 0;
     const pid_t done = ::waitpid(child.end.processId, &status, WNOHANG);
     if (done == 0 || (done < 0 && errno == EINTR)) return;
@@ -147,6 +156,32 @@ void CommandLauncher::collect(Child& child) {
     if (child.errorPipe >= 0) drain(child.errorPipe, child.errorTail);
     child.end.lastErrorLine = lastLine(child.errorTail);
     child.errorTail.clear();
+}
+
+size_t CommandLauncher::running() {
+    size_t count = 0;
+    for (Child& child : children_) {
+        collect(child);
+        if (!child.ended) ++count;
+    }
+    return count;
+}
+
+void CommandLauncher::wait(int timeoutMs, int otherFd) {
+    std::vector<pollfd> fds;
+    std::vector<Child*> readers;
+    for (Child& child : children_) {
+        if (child.ended) return;
+        if (child.errorPipe < 0) continue;
+        fds.push_back({child.errorPipe, POLLIN, 0});
+        readers.push_back(&child);
+    }
+    if (otherFd >= 0) fds.push_back({otherFd, POLLIN, 0});
+    if (::poll(fds.data(), fds.size(), std::min(timeoutMs, longestWaitMs)) <= 0) return;
+    for (size_t i = 0; i < readers.size(); ++i) {
+        Child& child = *readers[i];
+        if (fds[i].revents != 0 && !drain(child.errorPipe, child.errorTail)) closePipe(child);
+    }
 }
 
 bool CommandLauncher::poll() {
@@ -171,30 +206,22 @@ void CommandLauncher::waitFor(ChildId id) {
     for (;;) {
         auto found = std::find_if(children_.begin(), children_.end(), [id](const Child& c) { return c.id == id; });
         if (found == children_.end()) return;
-        if (!found->ended) {
-            if (found->errorPipe >= 0) {
-                pollfd wait{found->errorPipe, POLLIN, 0};
-                ::poll(&wait, 1, waitStepMs);
-            } else {
-                ::usleep(waitStepMs * 1000);
-            }
-        }
+        wait(waitStepMs);
         poll();
     }
 }
 
-bool CommandLauncher::isOnPath(std::string_view name) {
-    if (name.empty() || name.find('/') != std::string_view::npos) return false;
+std::optional<std::string> CommandLauncher::findOnPath(std::string_view name) {
+    if (name.empty() || name.find('/') != std::string_view::npos) return std::nullopt;
     const char* path = std::getenv("PATH");
-    if (!path) return false;
+    if (!path) return std::nullopt;
     for (std::string_view folder : split(path, ":")) {
-        // An empty entry would mean the working folder; it is not searched.
-        if (folder.empty()) continue;
-        const std::string file = std::string(folder) + "/" + std::string(name);
+        if (folder.empty() || folder.front() != '/') continue;
+        std::string file = std::string(folder) + "/" + std::string(name);
         struct stat info {};
-        if (::stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(file.c_str(), X_OK) == 0) return true;
+        if (::stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(file.c_str(), X_OK) == 0) return file;
     }
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace platform

@@ -31,15 +31,19 @@ struct CommandEnd {
 };
 
 // Starts outside programs without waiting for them and without a shell: the program is looked up
-// on PATH and gets the argument list as it stands, its input is /dev/null and its error output
-// goes to a pipe of which the last line is kept. The end of each command is reported once, from
-// poll() or waitFor(), and every child that ends is reaped. Children still running when the
-// launcher goes are left running on their own; they start with SIGPIPE ignored, so that writing
-// to an error output nobody reads any more does not end them.
+// in the absolute folders of PATH and started by its full path with the argument list as it
+// stands, its input is /dev/null and its error output goes to a pipe of which the last line is
+// kept. At most `maxRunning` run at once; a launch past that is refused, with a line in the log.
+// The end of each command is reported once, from poll() or waitFor(), and every child that ends
+// is reaped. Children still running when the launcher goes are left running on their own; they
+// start with SIGPIPE ignored, so that writing to an error output nobody reads any more does not
+// end them.
 class CommandLauncher {
 public:
     using ChildId = std::uint64_t;
     using EndHandler = std::function<void(const CommandEnd&)>;
+
+    static constexpr size_t maxRunning = 8;
 
     CommandLauncher() = default;
     ~CommandLauncher();
@@ -47,9 +51,14 @@ public:
     CommandLauncher& operator=(const CommandLauncher&) = delete;
 
     // Starts arguments[0] with the whole list as its arguments. `onEnd` is called once when the
-    // command ends, from poll() or waitFor(); a command that could not be started ends at once,
-    // reported the same way.
+    // command ends, from poll() or waitFor(); a command that could not be started, or was
+    // refused, ends at once, reported the same way.
     ChildId launch(const std::vector<std::string>& arguments, EndHandler onEnd);
+    // Waits until a child writes or closes its error output, `otherFd` (unless -1) has something
+    // to read, or `timeoutMs` has passed, and reads what the children wrote. It waits 50 ms at
+    // most: a child may end leaving its error output open to a program it started. Returns at once
+    // where an end is to be reported; poll() reports it.
+    void wait(int timeoutMs, int otherFd = -1);
     // Reads what the children wrote and reports those that have ended; never blocks. Answers
     // whether it reported any.
     bool poll();
@@ -59,8 +68,10 @@ public:
     // Whether commands remain to be reported.
     bool hasCommands() const { return !children_.empty(); }
 
-    // Whether an executable file of that name lies in a folder of PATH.
-    static bool isOnPath(std::string_view name);
+    // The file that runs for the name: the first executable regular file of that name in an
+    // absolute folder of PATH. Empty and relative entries, which would mean the working folder,
+    // are passed over, and so is a name with a slash.
+    static std::optional<std::string> findOnPath(std::string_view name);
 
 private:
     struct Child {
@@ -72,7 +83,9 @@ private:
         EndHandler onEnd;
     };
     static void collect(Child& child);
-    void closePipe(Child& child);
+    static void closePipe(Child& child);
+    // Children started and not yet ended, as far as can be told now.
+    size_t running();
 
     std::vector<Child> children_;
     ChildId nextId_ = 1;

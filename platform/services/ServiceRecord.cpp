@@ -34,7 +34,7 @@ bool ServiceRecord::openURL(const std::string& url) {
 }
 
 bool ServiceRecord::canSendMail() const {
-    return canSendMail_ ? *canSendMail_ : CommandLauncher::isOnPath("xdg-email");
+    return canSendMail_ ? *canSendMail_ : CommandLauncher::findOnPath("xdg-email").has_value();
 }
 
 void ServiceRecord::sendMail(const Mail& mail, MailHandOver done) {

@@ -16,6 +16,8 @@
 #include "platform/views/TextField.h"
 #include "platform/views/Window.h"
 
+#include <SDL_syswm.h>  // last: it brings Xlib's macros
+
 namespace platform::shell {
 namespace {
 
@@ -23,7 +25,10 @@ constexpr double wheelStep = 40;   // points per wheel notch
 constexpr Uint64 maxStepMs = 100;  // a stalled loop does not jump animations to their end
 constexpr int idleWaitMs = 500;
 constexpr int animationWaitMs = 16;
-constexpr int commandWaitMs = 50;  // how soon the end of an outside command is heard
+// While outside commands run the loop also wakes for their output, and for the display's
+// connection where it has one; what comes otherwise (other threads' events) waits this long.
+constexpr int commandWaitMs = 50;
+constexpr int commandWaitWithoutConnectionMs = 10;
 
 std::string sdlError(const std::string& what) { return what + " (" + SDL_GetError() + ")"; }
 
@@ -46,6 +51,24 @@ SDL_Rect usableArea(int display) {
     if (SDL_GetDisplayUsableBounds(display, &area) == 0 && area.w > 0 && area.h > 0) return area;
     if (SDL_GetDisplayBounds(display, &area) == 0 && area.w > 0 && area.h > 0) return area;
     return {0, 0, 640, 960};
+}
+
+// The file descriptor of the window's X11 connection; -1 on another video driver.
+int displayConnection(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return -1;
+    return ConnectionNumber(info.info.x11.display);
+}
+
+// Waits for the next event like SDL_WaitEventTimeout; while outside commands run, the launcher
+// waits, so that their error output is read as it comes.
+bool waitForEvent(SDL_Event& event, int timeoutMs, CommandLauncher& launcher, int connection) {
+    if (!launcher.hasCommands()) return SDL_WaitEventTimeout(&event, timeoutMs);
+    if (SDL_PollEvent(&event)) return true;
+    launcher.wait(std::min(timeoutMs, connection >= 0 ? commandWaitMs : commandWaitWithoutConnectionMs),
+                  connection);
+    return SDL_PollEvent(&event);
 }
 
 }  // namespace
@@ -125,12 +148,11 @@ void DesktopWindow::release() {
 }
 
 void DesktopWindow::run() {
+    const int connection = displayConnection(window_.get());
     while (open_) {
         SDL_Event event;
-        const int wait = AnimationClock::shared().hasAnimations()   ? animationWaitMs
-                         : session_.commandLauncher().hasCommands() ? commandWaitMs
-                                                                    : idleWaitMs;
-        if (SDL_WaitEventTimeout(&event, wait)) {
+        const int wait = AnimationClock::shared().hasAnimations() ? animationWaitMs : idleWaitMs;
+        if (waitForEvent(event, wait, session_.commandLauncher(), connection)) {
             do {
                 if (!handleEvent(event)) break;
             } while (SDL_PollEvent(&event));
