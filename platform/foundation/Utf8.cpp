@@ -94,6 +94,8 @@ std::string escapeControlCharacters(std::string_view text) {
     return out;
 }
 
+std::string printableText(std::string_view text) { return escapeControlCharacters(repairUtf8(text)); }
+
 void appendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
         out.push_back(static_cast<char>(cp));

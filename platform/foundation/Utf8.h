@@ -32,6 +32,10 @@ constexpr bool isAsciiControl(char c) {
 // ("\x1b"): C0 but tab (newline included), DEL, and C1 (U+0080 to U+009F).
 std::string escapeControlCharacters(std::string_view text);
 
+// Text from outside as a message shows it: valid UTF-8 (repairUtf8), with no control character
+// that could drive the terminal (escapeControlCharacters).
+std::string printableText(std::string_view text);
+
 void appendUtf8(std::string& out, char32_t codePoint);
 
 }  // namespace platform

@@ -29,18 +29,14 @@ CLI::Validator closedRange(double min, double max) {
         range.get_description());
 }
 
-// A message is shown as the log shows text: UTF-8, with no control character that could drive
-// the terminal.
-std::string shown(std::string_view message) { return escapeControlCharacters(repairUtf8(message)); }
-
 int fail(const shell::Program& program, const std::string& message, int status) {
-    std::cerr << program.name << ": " << shown(message) << '\n';
+    std::cerr << program.name << ": " << printableText(message) << '\n';
     return status;
 }
 
 // The parser's own message, which quotes the argument it refuses.
 std::string parseFailure(const CLI::App* app, const CLI::Error& error) {
-    CLI::Error quoted(error.get_name(), shown(error.what()), error.get_exit_code());
+    CLI::Error quoted(error.get_name(), printableText(error.what()), error.get_exit_code());
     return CLI::FailureMessage::simple(app, quoted);
 }
 
