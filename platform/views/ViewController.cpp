@@ -37,12 +37,7 @@ void ViewController::presentModalViewController(std::unique_ptr<ViewController> 
     view->setFrame({0, 0, window->frame().width, window->frame().height});
     window->addSubview(*view);
     window->bringAlertsToFront();
-    if (animated) {
-        double height = window->frame().height;
-        AnimationClock::shared().animate(AnimationClock::modalDurationMs, [view, height](double f) {
-            view->setTranslation({0, height * (1 - f)});
-        });
-    }
+    if (animated) presented_->animateTransition(window->frame().height, true, {});
 }
 
 void ViewController::dismissModalViewControllerAnimated(bool animated) {
@@ -59,13 +54,17 @@ void ViewController::dismissModalViewControllerAnimated(bool animated) {
         dismissing_.reset();
         return;
     }
-    double height = window->frame().height;
-    AnimationClock::shared().animate(
+    dismissing_->animateTransition(window->frame().height, false, [this] { dismissing_.reset(); });
+}
+
+void ViewController::animateTransition(double screenHeight, bool in, AnimationClock::Completion done) {
+    // The handle is this controller's: neither it nor its presenter is gone while these run.
+    transition_ = AnimationClock::shared().animate(
         AnimationClock::modalDurationMs,
-        [view, height](double f) {
-            view->setTranslation({0, height * f});
+        [this, screenHeight, in](double f) {
+            if (view_) view_->setTranslation({0, screenHeight * (in ? 1 - f : f)});
         },
-        [this] { dismissing_.reset(); });
+        std::move(done));
 }
 
 }  // namespace platform
