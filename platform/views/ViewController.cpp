@@ -59,12 +59,20 @@ void ViewController::dismissModalViewControllerAnimated(bool animated) {
 
 void ViewController::animateTransition(double screenHeight, bool in, AnimationClock::Completion done) {
     // The handle is this controller's: neither it nor its presenter is gone while these run.
-    transition_ = AnimationClock::shared().animate(
-        AnimationClock::modalDurationMs,
-        [this, screenHeight, in](double f) {
-            if (view_) view_->setTranslation({0, screenHeight * (in ? 1 - f : f)});
-        },
-        std::move(done));
+    const bool flip = modalTransitionStyle_ == ModalTransitionStyle::FlipHorizontal;
+    auto place = [this, screenHeight, in, flip](double f) {
+        if (!view_) return;
+        const double shown = in ? f : 1 - f;
+        if (flip)
+            view_->setFlip(shown);
+        else
+            view_->setTranslation({0, screenHeight * (1 - shown)});
+    };
+    transition_ = AnimationClock::shared().animate(AnimationClock::modalDurationMs, std::move(place),
+                                                   [this, done = std::move(done)] {
+                                                       if (view_) view_->setFlip(std::nullopt);
+                                                       if (done) done();  // may destroy this controller
+                                                   });
 }
 
 }  // namespace platform

@@ -49,7 +49,7 @@ public:
 
 private:
     friend class NavigationController;
-    // Moves this presented controller's view in or out, ending with it.
+    // Moves this presented controller's view in or out by its transition style, ending with it.
     void animateTransition(double screenHeight, bool in, AnimationClock::Completion done);
 
     std::optional<std::string> title_;
