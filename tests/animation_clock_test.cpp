@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <functional>
 #include <sstream>
 #include <string>
 
 #include "platform/views/AnimationClock.h"
 
+using platform::Animation;
 using platform::AnimationClock;
 
 namespace {
@@ -15,9 +15,9 @@ namespace {
 struct Scene {
     AnimationClock clock;
     std::ostringstream trace;  // "A1" progress at 1, "A!" completion
-    std::uint64_t a = 0, b = 0;
+    Animation a, b, c;
 
-    std::uint64_t start(const std::string& name, double durationMs, const std::function<void()>& onEnd = {},
+    Animation start(const std::string& name, double durationMs, const std::function<void()>& onEnd = {},
                         const std::function<void()>& onLastProgress = {}) {
         return clock.animate(
             durationMs,
@@ -52,22 +52,26 @@ struct Case {
 
 TEST(AnimationClock, CallsFromInsideACallbackActAsBetweenSteps) {
     const Case cases[] = {
-        {"a completion cancels one due in the same step", Where::Completion, 100, [](Scene& s) { s.clock.cancel(s.b); },
+        {"a completion cancels one due in the same step", Where::Completion, 100, [](Scene& s) { s.b.cancel(); },
          Step::Advance100, "A1 A! ", ""},
-        {"a completion cancels one not yet due", Where::Completion, 200, [](Scene& s) { s.clock.cancel(s.b); },
+        {"a completion cancels one not yet due", Where::Completion, 200, [](Scene& s) { s.b.cancel(); },
          Step::Advance100, "A1 A! ", ""},
         {"a last progress cancels one due in the same step", Where::LastProgress, 100,
-         [](Scene& s) { s.clock.cancel(s.b); }, Step::Advance100, "A1 A! ", ""},
-        {"a completion cancels its own animation", Where::Completion, 100, [](Scene& s) { s.clock.cancel(s.a); },
+         [](Scene& s) { s.b.cancel(); }, Step::Advance100, "A1 A! ", ""},
+        {"a completion cancels its own animation", Where::Completion, 100, [](Scene& s) { s.a.cancel(); },
          Step::Advance100, "A1 A! B1 B! ", ""},
-        {"a last progress cancels its own animation", Where::LastProgress, 100, [](Scene& s) { s.clock.cancel(s.a); },
+        {"a last progress cancels its own animation", Where::LastProgress, 100, [](Scene& s) { s.a.cancel(); },
          Step::Advance100, "A1 B1 B! ", ""},
-        {"a completion cancels one while finishing", Where::Completion, 200, [](Scene& s) { s.clock.cancel(s.b); },
+        {"a completion cancels one while finishing", Where::Completion, 200, [](Scene& s) { s.b.cancel(); },
          Step::FinishAll, "A1 A! ", ""},
         {"one started in a completion waits for the next step", Where::Completion, 100,
-         [](Scene& s) { s.start("C", 0); }, Step::Advance100, "A1 A! C0 B1 B! ", "C1 C! "},
+         [](Scene& s) { s.c = s.start("C", 0); }, Step::Advance100, "A1 A! C0 B1 B! ", "C1 C! "},
         {"one started in a completion ends with the same finish", Where::Completion, 100,
-         [](Scene& s) { s.start("C", 0); }, Step::FinishAll, "A1 A! C0 B1 B! C1 C! ", ""},
+         [](Scene& s) { s.c = s.start("C", 0); }, Step::FinishAll, "A1 A! C0 B1 B! C1 C! ", ""},
+        {"a completion drops the handle of one due in the same step", Where::Completion, 100,
+         [](Scene& s) { s.b = Animation(); }, Step::Advance100, "A1 A! ", ""},
+        {"a completion replaces the handle of one due in the same step", Where::Completion, 100,
+         [](Scene& s) { s.b = s.start("C", 0); }, Step::Advance100, "A1 A! C0 ", "C1 C! "},
         {"a completion finishes all", Where::Completion, 200, [](Scene& s) { s.clock.finishAll(); }, Step::Advance100,
          "A1 A! B1 B! ", ""},
         {"a completion resets the clock", Where::Completion, 100, [](Scene& s) { s.clock.reset(); }, Step::Advance100,

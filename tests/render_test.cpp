@@ -21,6 +21,7 @@
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"
 #include "platform/views/NavigationController.h"
+#include "platform/views/Screen.h"
 #include "platform/views/TableView.h"
 #include "platform/views/TextField.h"
 #include "platform/views/TextView.h"
@@ -291,6 +292,47 @@ TEST(Render, TableDrawsPinnedHeadersTheIndexStripAndTheSelection) {
     const Pixel blue = shot.at(row.x + 200, row.center().y);
     EXPECT_GT(blue.b, 200);
     EXPECT_LT(blue.r, 40);
+}
+
+// A flipping screen is drawn as its showing side, narrowed and in perspective: the edge that
+// comes forward taller than the screen, the one going back shorter. What lies in front stays flat.
+TEST(Render, AFlipDrawsTheShowingSideTurnedAndWhatIsInFrontFlat) {
+    constexpr Pixel blue{0, 0, 255}, green{0, 255, 0};
+    Stage stage;
+    auto side = [](Color colour) {
+        auto view = std::make_unique<platform::View>(platform::Screen::mainScreenBounds());
+        view->setBackgroundColor(colour);
+        return view;
+    };
+    stage.add(side(Color::colorWithRedGreenBlueAlpha(1, 0, 0, 1)));
+    platform::View& presented = stage.add(side(Color::colorWithRedGreenBlueAlpha(0, 0, 1, 1)));
+    platform::View& front = stage.add(side(Color::colorWithRedGreenBlueAlpha(0, 1, 0, 1)));
+    front.setFrame({150, 230, 20, 20});
+    const struct {
+        double progress;
+        Pixel shown;
+        platform::Point inside, before, after, nearTop, farTop;  // farTop: above the far edge
+    } cases[] = {
+        {0.25, red, {200, 240}, {40, 240}, {315, 240}, {300, 5}, {75, 20}},
+        {0.75, blue, {100, 240}, {5, 240}, {300, 240}, {20, 5}, {245, 20}},
+    };
+    for (double scale : {1.0, 2.0}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.progress << " at " << scale);
+            presented.setFlip(c.progress);
+            Shot shot(stage.renderer, stage.window, scale);
+            EXPECT_EQ(shot.at(c.inside.x, c.inside.y), c.shown);
+            EXPECT_EQ(shot.at(c.nearTop.x, c.nearTop.y), c.shown);
+            EXPECT_EQ(shot.at(c.before.x, c.before.y), white);
+            EXPECT_EQ(shot.at(c.after.x, c.after.y), white);
+            EXPECT_EQ(shot.at(c.farTop.x, c.farTop.y), white);
+            EXPECT_EQ(shot.at(160, 240), green);
+        }
+        presented.setFlip(0.5);  // edge-on
+        Shot shot(stage.renderer, stage.window, scale);
+        EXPECT_FALSE(shot.inked({0, 0, 150, 480}, white));
+        EXPECT_FALSE(shot.inked({171, 0, 149, 480}, white));
+    }
 }
 
 // A data source that gives no cell for its rows: drawing its table throws.

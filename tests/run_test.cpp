@@ -55,6 +55,7 @@ TEST(Run, PartsGoWithTheirRunNewestFirstAndMayStillReachIt) {
 
 TEST(Run, NothingOfOneRunIsSeenByTheNext) {
     platform::SystemSoundID sound = 0;
+    platform::Animation animation;  // outlives its clock
     {
         testing_support::TestRun run;
         run->bundle().configure(testing_support::fixtureBundle());
@@ -63,7 +64,7 @@ TEST(Run, NothingOfOneRunIsSeenByTheNext) {
         sound = platform::AudioServices::createSystemSoundID(testing_support::fixtureBundle() + "/clic.wav").value();
         platform::AudioServices::playSystemSound(sound);
         platform::ServiceRecord::shared().openURL("https://example.org/");
-        platform::AnimationClock::shared().animate(100, {});
+        animation = platform::AnimationClock::shared().animate(100, {});
         EXPECT_FALSE(platform::ImageRef::imageNamed("p.png").loaded());
         platform::TextMetrics::install([](auto&&...) { return 1000.0; }, [](auto&&...) { return 1000.0; });
         ASSERT_EQ(platform::ServiceRecord::shared().soundsPlayed, 1);
@@ -80,6 +81,7 @@ TEST(Run, NothingOfOneRunIsSeenByTheNext) {
     EXPECT_EQ(platform::ServiceRecord::shared().soundsPlayed, 0);
     EXPECT_TRUE(platform::ServiceRecord::shared().openedURLs.empty());
     EXPECT_FALSE(platform::AnimationClock::shared().hasAnimations());
+    EXPECT_FALSE(animation.isRunning());
     EXPECT_LT(platform::TextMetrics::widthOf("x", platform::Font{"Helvetica", 10}), 1000);
 }
 

@@ -3,6 +3,7 @@
 // look by its element class, then its subviews. Views never clip their subviews; a scrolling view
 // clips only the content it scrolls.
 
+#include <cstddef>
 #include <type_traits>
 
 #include "platform/views/ViewVisitor.h"
@@ -43,6 +44,8 @@ private:
     }
     // The subviews, in the view's content coordinates.
     void paintSubviews(View& view);
+    // The window's subviews while the one at `flipping` flips over those behind it.
+    void paintFlip(Window& window, std::size_t flipping);
 
     PaintContext& context_;
 };

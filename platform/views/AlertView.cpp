@@ -62,10 +62,6 @@ AlertView::AlertView(std::string title, std::string message, AlertViewDelegate* 
     layOut();
 }
 
-AlertView::~AlertView() {
-    if (fade_) AnimationClock::shared().cancel(fade_);
-}
-
 void AlertView::layOut() {
     auto box = std::make_unique<View>();
     box->setBackgroundColor(Color::colorWithRedGreenBlueAlpha(0.02, 0.09, 0.27, 0.86));
@@ -135,10 +131,7 @@ void AlertView::dismissWithClickedButtonIndex(int buttonIndex, bool animated) {
     // Leaves the window once faded, never inside the tap that closed it.
     fade_ = AnimationClock::shared().animate(
         fadeDurationMs, [this](double f) { setAlpha(1 - f); },
-        [this] {
-            fade_ = 0;
-            detachFromSuperview();
-        });
+        [this] { detachFromSuperview(); });
 }
 
 }  // namespace platform

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/views/AnimationClock.h"
 #include "platform/views/View.h"
 
 namespace platform {
@@ -24,7 +24,6 @@ class AlertView : public View {
 public:
     AlertView(std::string title, std::string message, AlertViewDelegate* delegate,
               std::optional<std::string> cancelButtonTitle, std::vector<std::string> otherButtonTitles);
-    ~AlertView() override;
     PLATFORM_VISITED_ELEMENT
 
     // Shows the alert in the key window, which owns it from then on; without a key window the
@@ -53,7 +52,7 @@ private:
     std::optional<std::string> cancelButtonTitle_;
     std::vector<std::string> otherButtonTitles_;
     bool dismissing_ = false;
-    std::uint64_t fade_ = 0;
+    Animation fade_;
 };
 
 }  // namespace platform

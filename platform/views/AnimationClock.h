@@ -3,8 +3,34 @@
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <memory>
 
 namespace platform {
+
+class AnimationClock;
+
+// An animation on the clock, owned by whoever holds it: it runs nothing more once its handle is
+// cancelled, reassigned or destroyed. An empty handle holds none.
+class Animation {
+public:
+    Animation() = default;
+    ~Animation() { cancel(); }
+    Animation(Animation&& other) noexcept = default;
+    Animation& operator=(Animation&& other) noexcept;
+    Animation(const Animation&) = delete;
+    Animation& operator=(const Animation&) = delete;
+
+    void cancel();
+    // Started and neither completed nor cancelled.
+    bool isRunning() const;
+
+private:
+    friend class AnimationClock;
+    struct State;
+    explicit Animation(std::weak_ptr<State> state) : state_(std::move(state)) {}
+
+    std::weak_ptr<State> state_;  // expires with the clock
+};
 
 // The platform's clock for animations (push, pop, modal presentation, row deselection).
 // The window advances it with real time; headless, the shell finishes every animation before
@@ -14,18 +40,21 @@ public:
     using Progress = std::function<void(double fraction)>;
     using Completion = std::function<void()>;
 
+    AnimationClock() = default;
+    AnimationClock(const AnimationClock&) = delete;
+    AnimationClock& operator=(const AnimationClock&) = delete;
+
     // The live run's clock.
     static AnimationClock& shared();
 
     double now() const { return nowMs_; }
-    // Runs `progress` with 0..1 as time passes, then `completion` once. A duration of 0 completes
-    // at the next advance. Answers an id for `cancel`.
+    // Runs `progress` with 0..1 as time passes, then `completion` once, for as long as the
+    // answered handle lives. A duration of 0 completes at the next advance.
     //
     // Every call may come from inside a progress or completion and acts as if made between two
     // steps: a cancelled animation runs nothing more, even when it is due in the same step; one
     // started there waits for the next step, unless the clock is finishing.
-    std::uint64_t animate(double durationMs, Progress progress, Completion completion = {});
-    void cancel(std::uint64_t id);
+    [[nodiscard]] Animation animate(double durationMs, Progress progress, Completion completion = {});
     void advance(double ms);
     void finishAll();
     bool hasAnimations() const;
@@ -37,16 +66,10 @@ public:
     static constexpr double deselectDurationMs = 300;
 
 private:
-    struct Animation {
-        std::uint64_t id;
-        double start;
-        double duration;
-        Progress progress;
-        Completion completion;
-        bool ended = false;    // completed or cancelled; removed once no step is running
-        bool running = false;  // its progress or completion is being called
-    };
+    friend class Animation;
+    using Entry = std::shared_ptr<Animation::State>;
     class Stepping;
+    void cancel(Animation::State& state);
     void step(bool finish);
     // Runs the animations that were started up to `lastDue`; answers whether any was left.
     bool runDue(std::uint64_t lastDue, bool finish);
@@ -56,7 +79,7 @@ private:
     std::uint64_t nextId_ = 1;
     // In the order they were started. A list, so that callbacks may start animations while
     // others are being run.
-    std::list<Animation> animations_;
+    std::list<Entry> animations_;
     int stepping_ = 0;  // steps in progress (a callback may finish all)
 };
 

@@ -50,7 +50,7 @@ void NavigationController::slide(View* incoming, View* outgoing, bool forward, b
         if (done) done();
         return;
     }
-    AnimationClock::shared().animate(
+    slide_ = AnimationClock::shared().animate(
         AnimationClock::pushDurationMs,
         [incoming, outgoing, forward, width](double f) {
             double shift = forward ? width * (1 - f) : -width * (1 - f);

@@ -40,6 +40,7 @@ private:
     std::vector<std::unique_ptr<ViewController>> leaving_;
     View* content_ = nullptr;
     NavigationBar* bar_ = nullptr;
+    Animation slide_;  // the screens' views it moves are this controller's, in its stack or leaving
 };
 
 }  // namespace platform

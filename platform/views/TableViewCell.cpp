@@ -27,15 +27,8 @@ TableViewCell::TableViewCell(TableViewCellStyle style, std::string reuseIdentifi
     setFrame({0, 0, Screen::size.width, TableLayout::rowHeight});
 }
 
-TableViewCell::~TableViewCell() { cancelFade(); }
-
-void TableViewCell::cancelFade() {
-    if (fade_) AnimationClock::shared().cancel(fade_);
-    fade_ = 0;
-}
-
 void TableViewCell::setSelected(bool selected, bool animated) {
-    cancelFade();
+    fade_.cancel();
     selected_ = selected;
     double target = selected ? 1 : 0;
     if (!animated || selectionAlpha_ == target) {
@@ -46,10 +39,7 @@ void TableViewCell::setSelected(bool selected, bool animated) {
     fade_ = AnimationClock::shared().animate(
         AnimationClock::deselectDurationMs,
         [this, from, target](double f) { selectionAlpha_ = from + (target - from) * f; },
-        [this, target] {
-            selectionAlpha_ = target;
-            fade_ = 0;
-        });
+        [this, target] { selectionAlpha_ = target; });
 }
 
 void TableViewCell::setFrame(Rect frame) {

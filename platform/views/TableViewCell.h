@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
+#include "platform/views/AnimationClock.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"
 #include "platform/views/View.h"
@@ -19,7 +19,6 @@ enum class TableViewCellAccessoryType { None = 0, DisclosureIndicator = 1, Detai
 class TableViewCell : public View {
 public:
     TableViewCell(TableViewCellStyle style, std::string reuseIdentifier);
-    ~TableViewCell() override;
     PLATFORM_VISITED_ELEMENT
 
     TableViewCellStyle style() const { return style_; }
@@ -52,8 +51,6 @@ public:
     static constexpr double accessoryWidth = 20;
 
 private:
-    void cancelFade();
-
     TableViewCellStyle style_;
     std::string reuseIdentifier_;
     ImageView* imageView_;
@@ -62,7 +59,7 @@ private:
     TableViewCellAccessoryType accessoryType_ = TableViewCellAccessoryType::None;
     bool selected_ = false;
     double selectionAlpha_ = 0;
-    std::uint64_t fade_ = 0;
+    Animation fade_;
 };
 
 }  // namespace platform

@@ -58,6 +58,10 @@ public:
     // An offset for animations (a push slides the screens); drawn and hit tested, not a frame.
     Point translation() const { return translation_; }
     void setTranslation(Point t) { translation_ = t; }
+    // A presented screen's horizontal flip (HorizontalFlip): how far it has turned from the
+    // screens behind it (0) to itself (1); none outside the flip. Drawn, not hit tested.
+    const std::optional<double>& flip() const { return flip_; }
+    void setFlip(std::optional<double> progress) { flip_ = progress; }
 
     // The origin of what the view shows; scrolling views move it.
     Point contentOffset() const { return contentOffset_; }
@@ -119,6 +123,7 @@ private:
     Rect frame_;
     Point contentOffset_;
     Point translation_;
+    std::optional<double> flip_;
     std::optional<Color> backgroundColor_;
     Layer layer_;
     double alpha_ = 1;

@@ -37,12 +37,7 @@ void ViewController::presentModalViewController(std::unique_ptr<ViewController> 
     view->setFrame({0, 0, window->frame().width, window->frame().height});
     window->addSubview(*view);
     window->bringAlertsToFront();
-    if (animated) {
-        double height = window->frame().height;
-        AnimationClock::shared().animate(AnimationClock::modalDurationMs, [view, height](double f) {
-            view->setTranslation({0, height * (1 - f)});
-        });
-    }
+    if (animated) presented_->animateTransition(window->frame().height, true, {});
 }
 
 void ViewController::dismissModalViewControllerAnimated(bool animated) {
@@ -59,13 +54,25 @@ void ViewController::dismissModalViewControllerAnimated(bool animated) {
         dismissing_.reset();
         return;
     }
-    double height = window->frame().height;
-    AnimationClock::shared().animate(
-        AnimationClock::modalDurationMs,
-        [view, height](double f) {
-            view->setTranslation({0, height * f});
-        },
-        [this] { dismissing_.reset(); });
+    dismissing_->animateTransition(window->frame().height, false, [this] { dismissing_.reset(); });
+}
+
+void ViewController::animateTransition(double screenHeight, bool in, AnimationClock::Completion done) {
+    // The handle is this controller's: neither it nor its presenter is gone while these run.
+    const bool flip = modalTransitionStyle_ == ModalTransitionStyle::FlipHorizontal;
+    auto place = [this, screenHeight, in, flip](double f) {
+        if (!view_) return;
+        const double shown = in ? f : 1 - f;
+        if (flip)
+            view_->setFlip(shown);
+        else
+            view_->setTranslation({0, screenHeight * (1 - shown)});
+    };
+    transition_ = AnimationClock::shared().animate(AnimationClock::modalDurationMs, std::move(place),
+                                                   [this, done = std::move(done)] {
+                                                       if (view_) view_->setFlip(std::nullopt);
+                                                       if (done) done();  // may destroy this controller
+                                                   });
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/views/AnimationClock.h"
 #include "platform/views/NavigationItem.h"
 #include "platform/views/View.h"
 
@@ -48,6 +49,8 @@ public:
 
 private:
     friend class NavigationController;
+    // Moves this presented controller's view in or out by its transition style, ending with it.
+    void animateTransition(double screenHeight, bool in, AnimationClock::Completion done);
 
     std::optional<std::string> title_;
     std::unique_ptr<View> view_;
@@ -58,6 +61,7 @@ private:
     ViewController* presenting_ = nullptr;
     bool presentedAnimated_ = false;
     ModalTransitionStyle modalTransitionStyle_ = ModalTransitionStyle::CoverVertical;
+    Animation transition_;  // this controller's view moving in or out as a presented screen
 };
 
 }  // namespace platform
