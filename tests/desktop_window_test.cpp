@@ -77,7 +77,8 @@ std::set<std::string> loadedObjects() {
     std::set<std::string> paths;
     dl_iterate_phdr(
         [](dl_phdr_info* info, size_t, void* found) {
-            if (info->dlpi_name && *info->dlpi_name) static_cast<std::set<std::string>*>(found)->insert(info->dlpi_name);
+            if (info->dlpi_name && *info->dlpi_name)
+                static_cast<std::set<std::string>*>(found)->insert(info->dlpi_name);
             return 0;
         },
         &paths);
