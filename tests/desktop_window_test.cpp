@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <link.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -10,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -36,17 +39,6 @@ protected:
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY set: run under Xvfb (.ci/run starts one)";
     }
 };
-
-// The window's checks run in a child process that ends with _exit: SDL's X11 and D-Bus libraries
-// keep allocations that a sanitized build's leak checker would report at a normal exit.
-#define IN_A_CHILD_PROCESS(checks)                             \
-    EXPECT_EXIT(                                               \
-        {                                                      \
-            checks();                                          \
-            std::fflush(nullptr);                              \
-            std::_Exit(::testing::Test::HasFailure() ? 1 : 0); \
-        },                                                     \
-        ::testing::ExitedWithCode(0), "")
 
 SDL_Event mouse(Uint32 type, SDL_Point pixel) {
     SDL_Event event{};
@@ -81,9 +73,29 @@ platform::Button* buttonWithAction(platform::View& view, const std::string& acti
     return sent && sent->name == action ? button : nullptr;
 }
 
+// The paths of the shared objects loaded now.
+std::set<std::string> loadedObjects() {
+    std::set<std::string> paths;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            if (info->dlpi_name && *info->dlpi_name)
+                static_cast<std::set<std::string>*>(found)->insert(info->dlpi_name);
+            return 0;
+        },
+        &paths);
+    return paths;
+}
+
+// What opening the window loaded stays loaded to the end of the process: SDL unloads the
+// display's GL driver when it quits, and what the driver still held would then be reported as
+// leaks that name no library.
 std::unique_ptr<DesktopWindow> openWindow(platform::shell::Session& guide) {
+    const std::set<std::string> before = loadedObjects();
     try {
-        return std::make_unique<DesktopWindow>(guide);
+        auto window = std::make_unique<DesktopWindow>(guide);
+        for (const std::string& path : loadedObjects())
+            if (!before.contains(path)) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        return window;
     } catch (const std::runtime_error& e) {
         ADD_FAILURE() << "the window did not open: " << e.what();
         return nullptr;
@@ -131,9 +143,7 @@ void fitAndTapThroughTheWindow() {
     EXPECT_FALSE(window->handleEvent(quit));
 }
 
-TEST_F(DesktopWindowTest, OpensToFitTheDisplayAndTapsPushAndPopScreens) {
-    IN_A_CHILD_PROCESS(fitAndTapThroughTheWindow);
-}
+TEST_F(DesktopWindowTest, OpensToFitTheDisplayAndTapsPushAndPopScreens) { fitAndTapThroughTheWindow(); }
 
 // Resizes the window as a window manager would, and waits until SDL has heard of it.
 bool resize(DesktopWindow& window, int width, int height) {
@@ -174,7 +184,7 @@ void clickAfterAResize() {
     EXPECT_EQ(guide->navigationController()->viewControllers().size(), 2u);
 }
 
-TEST_F(DesktopWindowTest, AfterAResizeAClickLandsWhereTheButtonIsDrawn) { IN_A_CHILD_PROCESS(clickAfterAResize); }
+TEST_F(DesktopWindowTest, AfterAResizeAClickLandsWhereTheButtonIsDrawn) { clickAfterAResize(); }
 
 void touchDownOnTheStrip() {
     auto guide = testing_support::launchGuide("fr", CUBORA_BUNDLE_DIR);
@@ -193,7 +203,7 @@ void touchDownOnTheStrip() {
     window->handleEvent(mouse(SDL_MOUSEBUTTONUP, pixel));
 }
 
-TEST_F(DesktopWindowTest, ATouchDownOnAStripTitleMovesTheListAtOnce) { IN_A_CHILD_PROCESS(touchDownOnTheStrip); }
+TEST_F(DesktopWindowTest, ATouchDownOnAStripTitleMovesTheListAtOnce) { touchDownOnTheStrip(); }
 
 // The guide in its window with the mail composer presented, and where its "Envoyer" is drawn.
 struct ComposerInAWindow {
@@ -268,9 +278,7 @@ void sendWithASlowMailClient() {
     EXPECT_LT(closing, std::chrono::milliseconds(500));
 }
 
-TEST_F(DesktopWindowTest, AMailHandedToASlowClientLeavesTheWindowDrawingAndClosing) {
-    IN_A_CHILD_PROCESS(sendWithASlowMailClient);
-}
+TEST_F(DesktopWindowTest, AMailHandedToASlowClientLeavesTheWindowDrawingAndClosing) { sendWithASlowMailClient(); }
 
 // A mail client that writes much before it fails is heard of within a second of its end: the
 // loop reads its error output as it comes.

@@ -3,6 +3,7 @@
 #include "GuideHarness.h"
 #include "ProgramRun.h"
 #include "platform/services/TweetComposeViewController.h"
+#include "platform/shell/Script.h"
 #include "platform/views/AlertView.h"
 #include "platform/views/NavigationController.h"
 
@@ -87,4 +88,29 @@ TEST(Program, DumpsTheMenuAndFailsOnABadCommand) {
 
     EXPECT_EQ(runGuideProgram({"--languages", "fr", "--do", "dump -; fly"}).status, 2);
     EXPECT_NE(runGuideProgram({"--scale", "9"}).status, 0);
+}
+
+// The help lists the commands from the table the script runs by: each in one line, usage then
+// what it does, and every name in it is one the script knows.
+TEST(Program, HelpListsEveryCommandOfTheScript) {
+    const auto help = runGuideProgram({"--help"});
+    EXPECT_EQ(help.status, 0);
+    const auto commands = platform::shell::scriptCommands();
+    ASSERT_FALSE(commands.empty());
+    for (const auto& command : commands) {
+        SCOPED_TRACE(std::string(command.usage));
+        const std::string line = "\n  " + std::string(command.usage) + " ";
+        const auto at = help.out.find(line);
+        ASSERT_NE(at, std::string::npos) << help.out;
+        const auto end = help.out.find('\n', at + 1);
+        EXPECT_NE(help.out.substr(at, end - at).find(command.summary), std::string::npos);
+        EXPECT_EQ(command.usage.substr(0, command.name.size()), command.name);
+        auto guide = launchGuide("fr");
+        try {
+            guide->run(std::string(command.name));
+        } catch (const platform::shell::ScriptError& error) {
+            EXPECT_EQ(std::string(error.what()).find("unknown command"), std::string::npos) << error.what();
+        }
+    }
+    EXPECT_NE(help.out.find("\"dump -\" shows each button's action name"), std::string::npos);
 }

@@ -10,6 +10,12 @@ namespace platform {
 
 ServiceRecord& ServiceRecord::shared() { return Run::current().part<ServiceRecord>(); }
 
+ServiceRecord::ServiceRecord() { ServiceRequests::install(this); }
+
+ServiceRecord::~ServiceRecord() {
+    if (ServiceRequests::installed() == this) ServiceRequests::install(nullptr);
+}
+
 void ServiceRecord::playSound(const std::string& path) {
     ++soundsPlayed;
     if (backend_.playSound) backend_.playSound(path);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/views/ServiceRequests.h"
+
 namespace platform {
 
 // A mail as the composer hands it over.
@@ -20,8 +22,9 @@ struct Mail {
 using MailHandOver = std::function<void(std::optional<std::string> failure)>;
 
 // What the program asked of the platform's services in this run. Headless, that is all that
-// happens; the desktop installs a backend that also plays, opens and sends for real.
-class ServiceRecord {
+// happens; the desktop installs a backend that also plays, opens and sends for real. It takes the
+// views' requests for the run it lives in.
+class ServiceRecord final : public ServiceRequests {
 public:
     struct Backend {
         std::function<void(const std::string& soundPath)> playSound;
@@ -32,12 +35,18 @@ public:
 
     // The live run's record.
     static ServiceRecord& shared();
+    ServiceRecord();
+    ~ServiceRecord();
+    ServiceRecord(const ServiceRecord&) = delete;
+    ServiceRecord& operator=(const ServiceRecord&) = delete;
+
     void installBackend(Backend backend) { backend_ = std::move(backend); }
     Backend& backend() { return backend_; }
 
     void playSound(const std::string& path);
     // Only http, https and mailto addresses are handed over.
-    bool openURL(const std::string& url);
+    bool openURL(const std::string& url) override;
+    void recordWebRequest(const std::string& url) override { webRequests.push_back(url); }
     static bool isOpenableURL(const std::string& url);
 
     // Whether mail can be sent: as set for the run (--can-send-mail), else where xdg-email is on

@@ -2,11 +2,13 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <string_view>
 
 #include "platform/foundation/Utf8.h"
+#include "platform/shell/Script.h"
 #include "platform/shell/ScriptFile.h"
 #include "platform/shell/Session.h"
 #include "platform/shell/WindowFrontEnd.h"
@@ -40,6 +42,20 @@ std::string parseFailure(const CLI::App* app, const CLI::Error& error) {
     return CLI::FailureMessage::simple(app, quoted);
 }
 
+// The commands that --do and --script take, one to a line, from the script's own table.
+std::string commandsHelp() {
+    std::string text = "Commands of --do and --script, separated by ; or new lines:\n";
+    for (const shell::CommandUsage& command : shell::scriptCommands()) {
+        std::string usage = "  " + std::string(command.usage);
+        usage.resize(std::max<std::size_t>(usage.size() + 1, 30), ' ');
+        text += usage + std::string(command.summary) + "\n";
+    }
+    text +=
+        "Sections, rows and index titles count from 0. \"dump -\" shows each button's action name, as its "
+        "\"action\", for press.";
+    return text;
+}
+
 }  // namespace
 
 int UIApplicationMain(int argc, char** argv, const std::optional<std::string>&, const shell::Program& program) {
@@ -47,6 +63,7 @@ int UIApplicationMain(int argc, char** argv, const std::optional<std::string>&, 
     CLI::App cli{program.description};
     cli.name(program.name);
     cli.failure_message(parseFailure);
+    cli.footer(commandsHelp());
     std::string canSendMail;
     double scale = 2;
     cli.add_flag("--headless", options.headless, "run without a window, for scripts and tests");

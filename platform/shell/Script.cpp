@@ -1,5 +1,6 @@
 #include "platform/shell/Script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -94,9 +95,15 @@ void writeOutput(const Command& command, const std::string& target, const std::s
 
 using CommandHandler = std::function<void(Session&, const Command&)>;
 
-const std::map<std::string, CommandHandler>& handlers() {
-    static const std::map<std::string, CommandHandler> table = {
-        {"tap",
+struct CommandRow {
+    CommandUsage usage;
+    CommandHandler run;
+};
+
+// The script's commands, in the order the help lists them.
+const std::vector<CommandRow>& commandTable() {
+    static const std::vector<CommandRow> table = {
+        {{"tap", "tap X Y", "tap at window point (X, Y), through hit testing"},
          [](Session& s, const Command& c) {
              expectArgs(c, 2, 2);
              const Size screen = Screen::size;
@@ -104,7 +111,7 @@ const std::map<std::string, CommandHandler>& handlers() {
              if (x >= screen.width || y >= screen.height) fail(c, "the point lies outside the window");
              s.tap(x, y);
          }},
-        {"press",
+        {{"press", "press ACTION", "touch up inside the button whose action is ACTION (craftAction)"},
          [](Session& s, const Command& c) {
              expectArgs(c, 1, 1);
              Window* window = s.window();
@@ -114,7 +121,7 @@ const std::map<std::string, CommandHandler>& handlers() {
              if (!button->isEnabled()) fail(c, "the button with the action " + c.args[0] + " is inactive");
              button->sendActionsForControlEvents(ControlEvents::TouchUpInside);
          }},
-        {"bar",
+        {{"bar", "bar right", "the navigation bar's right button"},
          [](Session& s, const Command& c) {
              expectArgs(c, 1, 1);
              if (c.args[0] != "right") fail(c, "expected \"bar right\"");
@@ -124,7 +131,7 @@ const std::map<std::string, CommandHandler>& handlers() {
              requireReachable(s, c, bar, "the bar's right button");
              item->send();
          }},
-        {"back",
+        {{"back", "back", "the navigation bar's back button"},
          [](Session& s, const Command& c) {
              expectArgs(c, 0, 0);
              NavigationController& nav = navigation(s, c);
@@ -132,7 +139,7 @@ const std::map<std::string, CommandHandler>& handlers() {
              requireReachable(s, c, nav.navigationBar(), "the back button");
              nav.popViewControllerAnimated(true);
          }},
-        {"row",
+        {{"row", "row S R", "scroll row R of section S of the front table into view and tap it"},
          [](Session& s, const Command& c) {
              expectArgs(c, 2, 2);
              int section = integerArg(c, 0, INT32_MIN, INT32_MAX), row = integerArg(c, 1, INT32_MIN, INT32_MAX);
@@ -141,7 +148,7 @@ const std::map<std::string, CommandHandler>& handlers() {
              if (!tableView.scrollToAndTapRow({section, row}))
                  fail(c, "the table has no row " + std::to_string(row) + " in section " + std::to_string(section));
          }},
-        {"index",
+        {{"index", "index N", "tap the N-th title of the front table's section index strip"},
          [](Session& s, const Command& c) {
              expectArgs(c, 1, 1);
              int index = integerArg(c, 0, INT32_MIN, INT32_MAX);
@@ -153,7 +160,7 @@ const std::map<std::string, CommandHandler>& handlers() {
                  fail(c, "the section index has no title " + std::to_string(index) + " (it has " +
                              std::to_string(titles->size()) + ")");
          }},
-        {"scroll",
+        {{"scroll", "scroll DY", "scroll the front scroll view by DY points"},
          [](Session& s, const Command& c) {
              expectArgs(c, 1, 1);
              double dy = numberArg(c, 0, -1e6, 1e6);
@@ -161,7 +168,8 @@ const std::map<std::string, CommandHandler>& handlers() {
              requireReachable(s, c, view, "the front scroll view");
              if (!view.scrollBy(dy)) fail(c, "the front scroll view has nothing to scroll");
          }},
-        {"mail",
+        {{"mail", "mail RESULT [ERROR...]",
+          "end the mail composer: cancelled, saved, sent or failed, with an optional error"},
          [](Session& s, const Command& c) {
              static const std::map<std::string, MailComposeResult> results = {
                  {"cancelled", MailComposeResult::Cancelled},
@@ -178,7 +186,7 @@ const std::map<std::string, CommandHandler>& handlers() {
              if (!description.empty()) error = Error{description};
              composer->endComposition(results.at(c.args[0]), error);
          }},
-        {"tweet",
+        {{"tweet", "tweet send|cancel", "end the tweet sheet"},
          [](Session& s, const Command& c) {
              expectArgs(c, 1, 1);
              if (c.args[0] != "send" && c.args[0] != "cancel") fail(c, "expected \"tweet send\" or \"tweet cancel\"");
@@ -189,7 +197,7 @@ const std::map<std::string, CommandHandler>& handlers() {
              else
                  sheet->cancel();
          }},
-        {"alert",
+        {{"alert", "alert", "tap the alert's cancel button"},
          [](Session& s, const Command& c) {
              expectArgs(c, 0, 0);
              AlertView* alert = s.alertView();
@@ -197,19 +205,19 @@ const std::map<std::string, CommandHandler>& handlers() {
              if (alert->cancelButtonIndex() < 0) fail(c, "the alert has no cancel button");
              alert->dismissWithClickedButtonIndex(alert->cancelButtonIndex(), true);
          }},
-        {"wait",
+        {{"wait", "wait MS", "advance the clock by MS milliseconds"},
          [](Session&, const Command& c) {
              expectArgs(c, 1, 1);
              AnimationClock::shared().advance(numberArg(c, 0, 0, 600000));
              AnimationClock::shared().finishAll();
          }},
-        {"shot",
+        {{"shot", "shot FILE", "write the window as PNG at the chosen scale"},
          [](Session& s, const Command& c) {
              if (c.rest.empty()) fail(c, "expected a file name");
              if (!s.window()) fail(c, "there is no window");
              if (!writeShot(s, c.rest)) fail(c, "cannot write " + c.rest);
          }},
-        {"dump",
+        {{"dump", "dump FILE|-", "write the state as JSON (- for standard output)"},
          [](Session& s, const Command& c) {
              if (c.rest.empty()) fail(c, "expected a file name or -");
              writeOutput(c, c.rest, s.dump().dump(2));
@@ -268,13 +276,21 @@ std::vector<Command> parseScript(const std::string& script) {
     return commands;
 }
 
+std::vector<CommandUsage> scriptCommands() {
+    std::vector<CommandUsage> list;
+    for (const CommandRow& row : commandTable()) list.push_back(row.usage);
+    return list;
+}
+
 void runScript(Session& session, const std::vector<Command>& commands) {
+    const auto& table = commandTable();
     for (const auto& command : commands) {
-        auto found = handlers().find(command.name);
-        if (found == handlers().end()) fail(command, "unknown command");
+        auto found = std::find_if(table.begin(), table.end(),
+                                  [&](const CommandRow& row) { return row.usage.name == command.name; });
+        if (found == table.end()) fail(command, "unknown command");
         // Animations started by the previous command complete before this one runs.
         AnimationClock::shared().finishAll();
-        found->second(session, command);
+        found->run(session, command);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform::shell {
@@ -15,6 +16,16 @@ struct Command {
     int line = 0;
     std::string text;
 };
+
+// A command as the help lists it: its name, its usage ("row S R") and what it does, in one line.
+struct CommandUsage {
+    std::string_view name;
+    std::string_view usage;
+    std::string_view summary;
+};
+
+// Every command a script takes, from the table the script runs by.
+std::vector<CommandUsage> scriptCommands();
 
 // Splits a script at ";" and new lines; blank commands and lines starting with "#" are skipped.
 // A control character other than tab, CR and LF throws ScriptError naming its line.

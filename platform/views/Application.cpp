@@ -1,7 +1,7 @@
 #include "platform/views/Application.h"
 
 #include "platform/foundation/Run.h"
-#include "platform/services/ServiceRecord.h"
+#include "platform/views/ServiceRequests.h"
 
 namespace platform {
 
@@ -25,6 +25,9 @@ std::unique_ptr<ApplicationDelegate> ApplicationDelegateRegistry::make(const std
 
 Application& Application::sharedApplication() { return Run::current().part<Application>(); }
 
-bool Application::openURL(const std::string& url) { return ServiceRecord::shared().openURL(url); }
+bool Application::openURL(const std::string& url) {
+    ServiceRequests* services = ServiceRequests::installed();
+    return services && services->openURL(url);
+}
 
 }  // namespace platform

@@ -1,12 +1,12 @@
 #include "platform/views/WebView.h"
 
-#include "platform/services/ServiceRecord.h"
+#include "platform/views/ServiceRequests.h"
 
 namespace platform {
 
 void WebView::loadRequest(const std::string& url) {
     url_ = url;
-    ServiceRecord::shared().webRequests.push_back(url);
+    if (ServiceRequests* services = ServiceRequests::installed()) services->recordWebRequest(url);
 }
 
 }  // namespace platform
