@@ -307,7 +307,7 @@ void sendToAMailClientThatWritesMuch() {
     EXPECT_LT(endedAt - clickedAt, std::chrono::seconds(8)) << "20 MB read slowly";
 }
 
-TEST_F(DesktopWindowTest, AMailClientsLongErrorOutputIsReadAsItComes) { IN_A_CHILD_PROCESS(sendToAMailClientThatWritesMuch); }
+TEST_F(DesktopWindowTest, AMailClientsLongErrorOutputIsReadAsItComes) { sendToAMailClientThatWritesMuch(); }
 
 // Without a display the program says so in one line and fails; nothing hangs off screen.
 TEST(DesktopWindowWithoutDisplay, SaysSoInOneLineAndFails) {
