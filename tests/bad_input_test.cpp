@@ -287,3 +287,27 @@ TEST(BadInput, APictureTooLargeIsRefusedWithOneLogLinePerRun) {
     guide = launchGuide("fr", largest.string());
     EXPECT_TRUE(platform::ImageRef::imageNamed(menuBackground).image);  // the header passes, the pixels do not
 }
+
+// An error output that nobody reads any more ends nothing: the lines it cannot take are dropped,
+// and the run ends with its own status.
+TEST(BadInput, AClosedErrorOutputEndsNothing) {
+    using testing_support::StandardError;
+    const struct {
+        std::string commands;
+        StandardOutput output;
+        int status;
+    } rows[] = {
+        {"press craftAction; wait 0; row 0 0; wait 0; back; wait 0; dump -", StandardOutput::Captured, 0},
+        {"press noSuchAction", StandardOutput::Captured, 2},
+        {"dump -", StandardOutput::Closed, 2},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.commands);
+        const auto run =
+            runGuideProgram({"--languages", "fr", "--do", row.commands}, {}, row.output, StandardError::ClosedPipe);
+        EXPECT_EQ(run.status, row.status) << "-1: ended by a signal";
+        if (row.status == 0) {
+            EXPECT_TRUE(nlohmann::ordered_json::accept(run.out));
+        }
+    }
+}

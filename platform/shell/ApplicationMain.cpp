@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cmath>
+#include <csignal>
 #include <iostream>
 #include <string_view>
 
@@ -47,6 +48,9 @@ std::string parseFailure(const CLI::App* app, const CLI::Error& error) {
 }  // namespace
 
 int UIApplicationMain(int argc, char** argv, const std::optional<std::string>&, const shell::Program& program) {
+    // A closed output is an error to report or a line to drop, not the end of the program. The
+    // command launcher's children start with SIGPIPE ignored all the same.
+    std::signal(SIGPIPE, SIG_IGN);
     shell::Options options;
     CLI::App cli{program.description};
     cli.name(program.name);
