@@ -311,3 +311,29 @@ TEST(BadInput, AClosedErrorOutputEndsNothing) {
         }
     }
 }
+
+// A shot or a dump that cannot be written says why, in the system's words, and nothing else
+// reaches standard error; a long name is cut short rather than the reason.
+TEST(BadInput, AShotOrADumpThatCannotBeWrittenSaysWhy) {
+    const std::string longName = "/nonexistent/" + std::string(200, 'x') + ".png";
+    const struct {
+        std::string file;
+        std::string reason;
+    } rows[] = {
+        {"/nonexistent/cubora/out", "/nonexistent/cubora/out: No such file or directory"},
+        {"/etc/passwd/out", "/etc/passwd/out: Not a directory"},  // root passes permission checks
+        {"/dev/full", "/dev/full: No space left on device"},
+        {longName, "…: No such file or directory"},
+    };
+    for (const auto& row : rows) {
+        for (const std::string command : {"shot ", "dump "}) {
+            SCOPED_TRACE(command + row.file);
+            const auto run = runGuideProgram({"--languages", "fr", "--do", command + row.file});
+            EXPECT_EQ(run.status, 2);
+            const auto lines = testing_support::nonLogLines(run.err);
+            ASSERT_EQ(lines.size(), 1u) << run.err;
+            EXPECT_TRUE(lines[0].ends_with(row.reason)) << lines[0];
+            EXPECT_NE(lines[0].find(": cannot write /"), std::string::npos) << lines[0];
+        }
+    }
+}
