@@ -94,8 +94,8 @@ void fitAndTapThroughTheWindow() {
     auto window = openWindow(*guide);
     if (!window) return;
     window->frame();
-    // The largest of 2, 1.5 and 1 that fits: 1.5 on a 768-pixel-high display, where 960 pixels
-    // would put the navigation bar above the screen.
+    // The largest scale that fits: 1.5 on a 768-pixel-high display, where 960 pixels would put the
+    // navigation bar above the screen; 13/16 on a 400-pixel-high one (Xvfb -screen 0 640x400x24).
     int x = 0, y = 0, width = 0, height = 0;
     SDL_GetWindowSize(window->sdlWindow(), &width, &height);
     SDL_GetWindowPosition(window->sdlWindow(), &x, &y);
@@ -106,6 +106,9 @@ void fitAndTapThroughTheWindow() {
     EXPECT_EQ(width * 3, height * 2);
     if (usable.h == 768) {
         EXPECT_EQ(height, 720);
+    }
+    if (usable.h == 400) {
+        EXPECT_EQ(height, 390);
     }
     if (height < 960) {
         EXPECT_GT(height == 720 ? 960 : 720, usable.h) << "a larger scale would fit";
