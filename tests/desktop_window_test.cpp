@@ -178,14 +178,27 @@ void clickAfterAResize() {
 
 TEST_F(DesktopWindowTest, AfterAResizeAClickLandsWhereTheButtonIsDrawn) { IN_A_CHILD_PROCESS(clickAfterAResize); }
 
+// The guide's crafting index in a window; no window where it did not open.
+struct CraftIndexInAWindow {
+    CraftIndexInAWindow() {
+        if (!window) return;
+        guide->run("press craftAction; wait 0");
+        window->frame();
+        table = testing_support::frontTable(*guide);
+        EXPECT_NE(table, nullptr);
+    }
+    bool open() const { return window && table; }
+
+    std::unique_ptr<platform::shell::Session> guide = testing_support::launchGuide("fr", CUBORA_BUNDLE_DIR);
+    std::unique_ptr<DesktopWindow> window = openWindow(*guide);
+    platform::TableView* table = nullptr;
+};
+
 void touchDownOnTheStrip() {
-    auto guide = testing_support::launchGuide("fr", CUBORA_BUNDLE_DIR);
-    auto window = openWindow(*guide);
-    if (!window) return;
-    guide->run("press craftAction; wait 0");
-    window->frame();
-    platform::TableView* table = testing_support::frontTable(*guide);
-    ASSERT_NE(table, nullptr);
+    CraftIndexInAWindow index;
+    if (!index.open()) return;
+    platform::TableView* table = index.table;
+    DesktopWindow* window = index.window.get();
     const platform::Rect title = table->layout().sectionIndexTitleRect(5, table->frame().height);
     const platform::Point origin = table->convertToWindow(table->contentOffset());
     const SDL_Point pixel = window->pixelOf({origin.x + title.center().x, origin.y + title.center().y});
@@ -196,6 +209,37 @@ void touchDownOnTheStrip() {
 }
 
 TEST_F(DesktopWindowTest, ATouchDownOnAStripTitleMovesTheListAtOnce) { IN_A_CHILD_PROCESS(touchDownOnTheStrip); }
+
+// Held on "Balise" of the crafting index, the wheel turns three notches: the release opens
+// nothing, though another row lies under the pointer by then.
+void turnTheWheelDuringAPress() {
+    CraftIndexInAWindow index;
+    if (!index.open()) return;
+    platform::TableView* table = index.table;
+    DesktopWindow* window = index.window.get();
+    const platform::Rect balise = table->layout().rectForRowAtIndexPath({1, 0});
+    const SDL_Point pixel = window->pixelOf(table->convertToWindow(balise.center()));
+    SDL_WarpMouseInWindow(window->sdlWindow(), pixel.x, pixel.y);  // where the wheel scrolls
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+
+    window->handleEvent(mouse(SDL_MOUSEBUTTONDOWN, pixel));
+    for (int notch = 0; notch < 3; ++notch) {
+        SDL_Event wheel{};
+        wheel.type = SDL_MOUSEWHEEL;
+        wheel.wheel.y = -1;
+        window->handleEvent(wheel);
+    }
+    ASSERT_GT(table->contentOffset().y, 0) << "the wheel scrolls the list under the pointer";
+    window->handleEvent(mouse(SDL_MOUSEBUTTONUP, pixel));
+    window->frame();
+    platform::AnimationClock::shared().finishAll();
+    const platform::NavigationController& nav = *index.guide->navigationController();
+    EXPECT_EQ(nav.viewControllers().size(), 2u) << nav.topViewController()->className();
+    EXPECT_FALSE(table->indexPathForSelectedRow());
+}
+
+TEST_F(DesktopWindowTest, AWheelTurnDuringAPressCancelsIt) { IN_A_CHILD_PROCESS(turnTheWheelDuringAPress); }
 
 // While the mail is handed over the window keeps drawing, and closing it does not wait.
 void sendWithASlowMailClient() {
