@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -16,8 +17,10 @@
 
 #include "GuideHarness.h"
 #include "ProgramRun.h"
+#include "TestRun.h"
 #include "platform/services/MailComposeViewController.h"
 #include "platform/shell/DesktopWindow.h"
+#include "platform/shell/SoundPlayer.h"
 #include "platform/views/AnimationClock.h"
 #include "platform/views/Button.h"
 #include "platform/views/NavigationController.h"
@@ -293,6 +296,46 @@ void sendWithASlowMailClient() {
 TEST_F(DesktopWindowTest, AMailHandedToASlowClientLeavesTheWindowDrawingAndClosing) {
     IN_A_CHILD_PROCESS(sendWithASlowMailClient);
 }
+
+// The sound player opens the device at the first sound and not again: where none opens, one log
+// line says so. Nothing of SDL or ALSA reaches standard error, whatever the driver does.
+void playThreeClicks(const char* driver, std::optional<bool> opens) {
+    ::setenv("SDL_AUDIODRIVER", driver, 1);
+    testing_support::TestRun run;
+    const fs::path errFile = fs::temp_directory_path() / ("cubora-sound-" + std::to_string(::getpid()));
+    std::fflush(stderr);
+    const int savedErr = ::dup(2);
+    const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(err, 2);
+    ::close(err);
+    {
+        platform::shell::SoundPlayer player;
+        for (int click = 0; click < 3; ++click) player.playSound(CUBORA_BUNDLE_DIR "/clic.wav");
+        if (opens) {
+            EXPECT_EQ(player.hasDevice(), *opens);
+        }
+        int lines = 0;
+        for (const std::string& message : run->log().messages()) lines += message.starts_with("No sound: ");
+        EXPECT_EQ(lines, player.hasDevice() ? 0 : 1) << testing::PrintToString(run->log().messages());
+    }
+    std::fflush(stderr);
+    ::dup2(savedErr, 2);
+    EXPECT_EQ(platform::readWholeFile(errFile).bytes, "");
+    fs::remove(errFile);
+}
+
+void playThreeClicksWithEachDriver() {
+    const struct {
+        const char* driver;
+        std::optional<bool> opens;  // unset: as the machine has a sound card or not
+    } drivers[] = {{"nosuch", false}, {"alsa", std::nullopt}, {"dummy", true}};
+    for (const auto& row : drivers) {
+        SCOPED_TRACE(row.driver);
+        playThreeClicks(row.driver, row.opens);
+    }
+}
+
+TEST(SoundPlayer, OpensTheDeviceOnceAndLeavesStandardErrorAlone) { IN_A_CHILD_PROCESS(playThreeClicksWithEachDriver); }
 
 // Without a display the program says so in one line and fails; nothing hangs off screen.
 TEST(DesktopWindowWithoutDisplay, SaysSoInOneLineAndFails) {
