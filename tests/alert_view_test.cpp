@@ -72,8 +72,8 @@ TEST(AlertView, AVeryLongMessageIsShownCutShort) {
         {a, a},
         {a + "b", a + "b"},
         {a + "bc", a + "b" + cut},
-        {a + e + "c", a + e + cut},  // a two-byte character last of those shown
-        {a + "b" + e, a + "b" + cut},  // and first of those cut
+        {a + e + "c", a + e + cut},                               // a two-byte character last of those shown
+        {a + "b" + e, a + "b" + cut},                             // and first of those cut
         {a + "\xF0\x9F\x98\x80€", a + "\xF0\x9F\x98\x80" + cut},  // four bytes, then three
     };
     for (const auto& c : cases) {

@@ -12,8 +12,7 @@ namespace {
 
 // ALSA prints its errors on standard error unless given a handler of its own; SDL does not give
 // it one. Its handler, as libasound declares it.
-using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error, const char* format,
-                                  ...);
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
 using AlsaSetErrorHandler = int (*)(AlsaErrorHandler);
 
 void dropAlsaError(const char*, int, const char*, int, const char*, ...) {}
