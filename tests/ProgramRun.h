@@ -22,6 +22,8 @@ namespace testing_support {
 
 // Where the program's standard output goes.
 enum class StandardOutput { Captured, Full, Closed };
+// Where its standard error goes: to a file, or into a pipe that nobody reads from.
+enum class StandardError { Captured, ClosedPipe };
 
 struct ProgramRun {
     int status = -1;  // the exit status; -1 when a signal ended the program
@@ -49,9 +51,10 @@ inline std::vector<std::string> environmentWithout(const std::vector<std::string
 }
 
 // Runs arguments[0] with the arguments and exactly that environment, and waits for it; its
-// standard error is captured, its standard output goes as `output` says.
+// standard output and standard error go as `output` and `error` say.
 inline ProgramRun runProgram(std::vector<std::string> arguments, std::vector<std::string> environment,
-                             StandardOutput output = StandardOutput::Captured) {
+                             StandardOutput output = StandardOutput::Captured,
+                             StandardError error = StandardError::Captured) {
     namespace fs = std::filesystem;
     auto argv = spawnPointers(arguments);
     auto envp = spawnPointers(environment);
@@ -67,11 +70,18 @@ inline ProgramRun runProgram(std::vector<std::string> arguments, std::vector<std
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
     else
         posix_spawn_file_actions_addclose(&actions, 1);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    int unread[2] = {-1, -1};
+    if (error == StandardError::ClosedPipe && ::pipe2(unread, O_CLOEXEC) == 0) {
+        ::close(unread[0]);
+        posix_spawn_file_actions_adddup2(&actions, unread[1], 2);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    }
     pid_t pid = 0;
     ProgramRun run;
     const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
+    if (unread[1] >= 0) ::close(unread[1]);
     if (spawned != 0) return run;
     int status = 0;
     ::waitpid(pid, &status, 0);
@@ -86,13 +96,14 @@ inline ProgramRun runProgram(std::vector<std::string> arguments, std::vector<std
 // Runs the program headless with the arguments, on the fixture bundle unless they name a bundle.
 // The environment is this process's without its language variables, plus `environment`.
 inline ProgramRun runGuideProgram(std::vector<std::string> arguments, const std::vector<std::string>& environment = {},
-                                  StandardOutput output = StandardOutput::Captured) {
+                                  StandardOutput output = StandardOutput::Captured,
+                                  StandardError error = StandardError::Captured) {
     arguments.insert(arguments.begin(), {CUBORA_GUIDE_PROGRAM, "--headless"});
     if (std::find(arguments.begin(), arguments.end(), "--bundle") == arguments.end())
         arguments.insert(arguments.end(), {"--bundle", fixtureBundle()});
     std::vector<std::string> variables = environmentWithout({"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"});
     variables.insert(variables.end(), environment.begin(), environment.end());
-    return runProgram(std::move(arguments), std::move(variables), output);
+    return runProgram(std::move(arguments), std::move(variables), output, error);
 }
 
 // The lines of the program's standard error that are not lines of its log.

@@ -287,3 +287,56 @@ TEST(BadInput, APictureTooLargeIsRefusedWithOneLogLinePerRun) {
     guide = launchGuide("fr", largest.string());
     EXPECT_TRUE(platform::ImageRef::imageNamed(menuBackground).image);  // the header passes, the pixels do not
 }
+
+// An error output that nobody reads any more ends nothing: the lines it cannot take are dropped,
+// and the run ends with its own status.
+TEST(BadInput, AClosedErrorOutputEndsNothing) {
+    using testing_support::StandardError;
+    const struct {
+        std::string commands;
+        StandardOutput output;
+        int status;
+    } rows[] = {
+        {"press craftAction; wait 0; row 0 0; wait 0; back; wait 0; dump -", StandardOutput::Captured, 0},
+        {"press noSuchAction", StandardOutput::Captured, 2},
+        {"dump -", StandardOutput::Closed, 2},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.commands);
+        const auto run =
+            runGuideProgram({"--languages", "fr", "--do", row.commands}, {}, row.output, StandardError::ClosedPipe);
+        EXPECT_EQ(run.status, row.status) << "-1: ended by a signal";
+        if (row.status == 0) {
+            EXPECT_TRUE(nlohmann::ordered_json::accept(run.out));
+        }
+    }
+}
+
+// A shot or a dump that cannot be written says why, in the system's words, in one line and
+// without libpng's own; a long name is cut short rather than the reason.
+TEST(BadInput, AShotOrADumpThatCannotBeWrittenSaysWhy) {
+    const std::string longName = "/nonexistent/" + std::string(200, 'x') + ".png";
+    const struct {
+        std::string file;
+        std::string reason;
+    } rows[] = {
+        {"/nonexistent/cubora/out", "/nonexistent/cubora/out: No such file or directory"},
+        {"/etc/passwd/out", "/etc/passwd/out: Not a directory"},  // root passes permission checks
+        {"/dev/full", "/dev/full: No space left on device"},
+        {longName, "…: No such file or directory"},
+    };
+    for (const auto& row : rows) {
+        for (const std::string command : {"shot ", "dump "}) {
+            SCOPED_TRACE(command + row.file);
+            const auto run = runGuideProgram({"--languages", "fr", "--do", command + row.file});
+            EXPECT_EQ(run.status, 2);
+            // (A sanitized build's leak checker may add its summary.)
+            std::vector<std::string> failures;
+            for (const std::string& line : testing_support::nonLogLines(run.err))
+                if (line.find(": cannot write /") != std::string::npos) failures.push_back(line);
+            ASSERT_EQ(failures.size(), 1u) << run.err;
+            EXPECT_TRUE(failures[0].ends_with(row.reason)) << failures[0];
+            EXPECT_EQ(run.err.find("libpng"), std::string::npos) << run.err;
+        }
+    }
+}

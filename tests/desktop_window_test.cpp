@@ -5,6 +5,7 @@
 
 #include <dlfcn.h>
 #include <link.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -20,8 +21,10 @@
 #include "GuideHarness.h"
 #include "ProgramRun.h"
 #include "platform/foundation/FileContents.h"
+#include "TestRun.h"
 #include "platform/services/MailComposeViewController.h"
 #include "platform/shell/DesktopWindow.h"
+#include "platform/shell/SoundPlayer.h"
 #include "platform/views/AnimationClock.h"
 #include "platform/views/Button.h"
 #include "platform/views/NavigationController.h"
@@ -107,8 +110,8 @@ void fitAndTapThroughTheWindow() {
     auto window = openWindow(*guide);
     if (!window) return;
     window->frame();
-    // The largest of 2, 1.5 and 1 that fits: 1.5 on a 768-pixel-high display, where 960 pixels
-    // would put the navigation bar above the screen.
+    // The largest scale that fits: 1.5 on a 768-pixel-high display, where 960 pixels would put the
+    // navigation bar above the screen; 13/16 on a 400-pixel-high one (Xvfb -screen 0 640x400x24).
     int x = 0, y = 0, width = 0, height = 0;
     SDL_GetWindowSize(window->sdlWindow(), &width, &height);
     SDL_GetWindowPosition(window->sdlWindow(), &x, &y);
@@ -119,6 +122,9 @@ void fitAndTapThroughTheWindow() {
     EXPECT_EQ(width * 3, height * 2);
     if (usable.h == 768) {
         EXPECT_EQ(height, 720);
+    }
+    if (usable.h == 400) {
+        EXPECT_EQ(height, 390);
     }
     if (height < 960) {
         EXPECT_GT(height == 720 ? 960 : 720, usable.h) << "a larger scale would fit";
@@ -186,14 +192,27 @@ void clickAfterAResize() {
 
 TEST_F(DesktopWindowTest, AfterAResizeAClickLandsWhereTheButtonIsDrawn) { clickAfterAResize(); }
 
+// The guide's crafting index in a window; no window where it did not open.
+struct CraftIndexInAWindow {
+    CraftIndexInAWindow() {
+        if (!window) return;
+        guide->run("press craftAction; wait 0");
+        window->frame();
+        table = testing_support::frontTable(*guide);
+        EXPECT_NE(table, nullptr);
+    }
+    bool open() const { return window && table; }
+
+    std::unique_ptr<platform::shell::Session> guide = testing_support::launchGuide("fr", CUBORA_BUNDLE_DIR);
+    std::unique_ptr<DesktopWindow> window = openWindow(*guide);
+    platform::TableView* table = nullptr;
+};
+
 void touchDownOnTheStrip() {
-    auto guide = testing_support::launchGuide("fr", CUBORA_BUNDLE_DIR);
-    auto window = openWindow(*guide);
-    if (!window) return;
-    guide->run("press craftAction; wait 0");
-    window->frame();
-    platform::TableView* table = testing_support::frontTable(*guide);
-    ASSERT_NE(table, nullptr);
+    CraftIndexInAWindow index;
+    if (!index.open()) return;
+    platform::TableView* table = index.table;
+    DesktopWindow* window = index.window.get();
     const platform::Rect title = table->layout().sectionIndexTitleRect(5, table->frame().height);
     const platform::Point origin = table->convertToWindow(table->contentOffset());
     const SDL_Point pixel = window->pixelOf({origin.x + title.center().x, origin.y + title.center().y});
@@ -241,6 +260,37 @@ void pushQuit() {
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
 }
+
+// Held on "Balise" of the crafting index, the wheel turns three notches: the release opens
+// nothing, though another row lies under the pointer by then.
+void turnTheWheelDuringAPress() {
+    CraftIndexInAWindow index;
+    if (!index.open()) return;
+    platform::TableView* table = index.table;
+    DesktopWindow* window = index.window.get();
+    const platform::Rect balise = table->layout().rectForRowAtIndexPath({1, 0});
+    const SDL_Point pixel = window->pixelOf(table->convertToWindow(balise.center()));
+    SDL_WarpMouseInWindow(window->sdlWindow(), pixel.x, pixel.y);  // where the wheel scrolls
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+
+    window->handleEvent(mouse(SDL_MOUSEBUTTONDOWN, pixel));
+    for (int notch = 0; notch < 3; ++notch) {
+        SDL_Event wheel{};
+        wheel.type = SDL_MOUSEWHEEL;
+        wheel.wheel.y = -1;
+        window->handleEvent(wheel);
+    }
+    ASSERT_GT(table->contentOffset().y, 0) << "the wheel scrolls the list under the pointer";
+    window->handleEvent(mouse(SDL_MOUSEBUTTONUP, pixel));
+    window->frame();
+    platform::AnimationClock::shared().finishAll();
+    const platform::NavigationController& nav = *index.guide->navigationController();
+    EXPECT_EQ(nav.viewControllers().size(), 2u) << nav.topViewController()->className();
+    EXPECT_FALSE(table->indexPathForSelectedRow());
+}
+
+TEST_F(DesktopWindowTest, AWheelTurnDuringAPressCancelsIt) { turnTheWheelDuringAPress(); }
 
 // While the mail is handed over the window keeps drawing, and closing it does not wait.
 void sendWithASlowMailClient() {
@@ -306,6 +356,52 @@ void sendToAMailClientThatWritesMuch() {
     const Clock::time_point endedAt{std::chrono::nanoseconds(std::stoll(platform::readWholeFile(ended).bytes))};
     EXPECT_LT(endedAt - clickedAt, std::chrono::seconds(8)) << "20 MB read slowly";
 }
+
+// The sound player opens the device at the first sound and not again: where none opens, one log
+// line says so. Nothing of SDL or ALSA reaches standard error, whatever the driver does.
+void playThreeClicks(const char* driver, std::optional<bool> opens) {
+    ::setenv("SDL_AUDIODRIVER", driver, 1);
+    testing_support::TestRun run;
+    const fs::path errFile = fs::temp_directory_path() / ("cubora-sound-" + std::to_string(::getpid()));
+    std::fflush(stderr);
+    const int savedErr = ::dup(2);
+    const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(err, 2);
+    ::close(err);
+    {
+        platform::shell::SoundPlayer player;
+        for (int click = 0; click < 3; ++click) player.playSound(CUBORA_BUNDLE_DIR "/clic.wav");
+        if (opens) {
+            EXPECT_EQ(player.hasDevice(), *opens);
+        }
+        int lines = 0;
+        for (const std::string& message : run->log().messages()) lines += message.starts_with("No sound: ");
+        EXPECT_EQ(lines, player.hasDevice() ? 0 : 1) << testing::PrintToString(run->log().messages());
+    }
+    std::fflush(stderr);
+    ::dup2(savedErr, 2);
+    EXPECT_EQ(platform::readWholeFile(errFile).bytes, "");
+    fs::remove(errFile);
+}
+
+void playThreeClicksWithEachDriver() {
+    const char* set = std::getenv("SDL_AUDIODRIVER");
+    const std::optional<std::string> kept = set ? std::optional<std::string>(set) : std::nullopt;
+    const struct {
+        const char* driver;
+        std::optional<bool> opens;  // unset: as the machine has a sound card or not
+    } drivers[] = {{"nosuch", false}, {"alsa", std::nullopt}, {"dummy", true}};
+    for (const auto& row : drivers) {
+        SCOPED_TRACE(row.driver);
+        playThreeClicks(row.driver, row.opens);
+    }
+    if (kept)
+        ::setenv("SDL_AUDIODRIVER", kept->c_str(), 1);
+    else
+        ::unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST(SoundPlayer, OpensTheDeviceOnceAndLeavesStandardErrorAlone) { playThreeClicksWithEachDriver(); }
 
 TEST_F(DesktopWindowTest, AMailClientsLongErrorOutputIsReadAsItComes) { sendToAMailClientThatWritesMuch(); }
 

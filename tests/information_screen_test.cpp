@@ -185,6 +185,18 @@ TEST(Informations, EndOfCompositionDismissesClicksAndAlertsOnlyOnAnError) {
     }
 }
 
+// However long the error, the alert's message scrolls; the dump has it whole.
+TEST(Informations, AnAlertOfAVeryLongErrorScrolls) {
+    for (const char* word : {"x", "mot "}) {
+        std::string error;
+        while (error.size() < 300000) error += word;
+        auto guide = openInformations("fr", true);
+        guide->run("press mailAction; wait 0; mail failed " + error + "; wait 0");
+        EXPECT_NO_THROW(guide->run("scroll 100")) << word;
+        EXPECT_EQ(guide->dump()["alert"]["message"], "Erreur " + error.substr(0, error.find_last_not_of(' ') + 1));
+    }
+}
+
 TEST(Informations, TwitterPresentsTheShareSentenceAndSendingOpensTheShareAddress) {
     auto guide = openInformations("fr");
     auto shown = runAndDump(*guide, "press twitterAction");

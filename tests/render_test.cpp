@@ -358,7 +358,7 @@ TEST(Render, AThrowWhileDrawingLeavesNoSurfaceAndNoFile) {
     EXPECT_FALSE(fs::exists(file));
 
     table.setDataSource(nullptr);
-    EXPECT_TRUE(stage.renderer.writePng(stage.window, 1, file));
+    EXPECT_EQ(stage.renderer.writePng(stage.window, 1, file), "");
     EXPECT_TRUE(fs::exists(file));
 }
 

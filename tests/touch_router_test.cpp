@@ -84,6 +84,17 @@ TEST_F(TouchRouterTest, ATappedTextFieldTakesTheTypingUntilATapElsewhere) {
     EXPECT_FALSE(field->isEditing());
 }
 
+TEST_F(TouchRouterTest, AWheelTurnCancelsTheTouchThatIsDown) {
+    addPad();
+    ASSERT_TRUE(router.touchesBegan({10, 10}));
+    router.scrollAt({10, 10}, 40);
+    EXPECT_FALSE(router.isTouching());
+    router.touchesMoved({10, 20});
+    router.touchesEnded({10, 20});
+    router.scrollAt({10, 10}, 40);  // with no touch down: nothing to cancel
+    EXPECT_EQ(touches, (std::vector<std::string>{"began", "cancelled"}));
+}
+
 // Backspace takes one whole character however many bytes it has.
 TEST(TextField, BackspaceRemovesOneWholeCharacter) {
     const struct {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -21,5 +22,13 @@ struct FileContents {
 // Reads the whole file as bytes. A regular file larger than maxBytes is refused before it is
 // read; a pipe or a device, which tells no size, is read until it gives more than maxBytes.
 FileContents readWholeFile(const std::string& path, std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
+
+// Writes all the bytes to the descriptor, going on after a short or interrupted write; answers
+// 0, or the errno of the write that failed.
+int writeAll(int fd, std::string_view bytes);
+
+// Makes or truncates the file and writes the bytes as its whole content; answers 0, or the errno
+// of what failed (opening, writing or closing it).
+int writeWholeFile(const std::string& path, std::string_view bytes);
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "platform/foundation/FileContents.h"
 #include "platform/foundation/Run.h"
 #include "platform/foundation/Utf8.h"
 
@@ -35,7 +36,7 @@ void writeLine(const std::string& programName, std::string_view message) {
     std::string line = prefix(programName);
     line.append(escapeControlCharacters(repairUtf8(message)));
     line.push_back('\n');
-    std::fwrite(line.data(), 1, line.size(), stderr);
+    writeAll(STDERR_FILENO, line);  // a line that cannot be written (the output closed or full) is dropped
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ namespace platform {
 // "2026-12-18 22:57:09.123 program-name[pid:tid] message", and the messages kept, oldest first,
 // without the prefix. The message is never a format. On standard error its control characters
 // but tab (newline included) are written as escapes ("\x1b") and bytes that are no UTF-8 as
-// U+FFFD; the kept message holds the text as it is.
+// U+FFFD; the kept message holds the text as it is. A line that standard error does not take
+// (closed, full) is dropped.
 class Log {
 public:
     explicit Log(std::string programName);

@@ -4,44 +4,55 @@
 #include <png.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
-#include <memory>
+#include <new>
+#include <string>
 #include <vector>
+
+#include "platform/foundation/FileContents.h"
 
 namespace platform::render {
 namespace {
 
+// libpng's faults end up in the answer, not on standard error: the error handler keeps the
+// message and jumps back, warnings are dropped.
+[[noreturn]] void keepError(png_structp png, png_const_charp message) {
+    *static_cast<std::string*>(png_get_error_ptr(png)) = message ? message : "libpng failed";
+    png_longjmp(png, 1);
+}
+void dropWarning(png_structp, png_const_charp) {}
+
+// No exception may cross libpng's frames: a failed append is a libpng error.
+void append(png_structp png, png_bytep data, png_size_t length) {
+    bool appended = true;
+    try {
+        static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+    } catch (const std::bad_alloc&) {
+        appended = false;
+    }
+    if (!appended) png_error(png, "not enough memory for the picture");
+}
+void flushNothing(png_structp) {}
+
 // libpng's write structures, destroyed together.
 struct PngWriteStructs {
-    PngWriteStructs() = default;
+    explicit PngWriteStructs(std::string& error)
+        : png(png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, keepError, dropWarning)),
+          info(png ? png_create_info_struct(png) : nullptr) {}
     PngWriteStructs(const PngWriteStructs&) = delete;
     PngWriteStructs& operator=(const PngWriteStructs&) = delete;
     ~PngWriteStructs() { png_destroy_write_struct(&png, &info); }
 
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    png_structp png;
+    png_infop info;
 };
 
-}  // namespace
-
-bool writeRgbPng(cairo_surface_t* image, const std::filesystem::path& file) {
-    cairo_surface_flush(image);
-    const int width = cairo_image_surface_get_width(image);
-    const int height = cairo_image_surface_get_height(image);
-    const int stride = cairo_image_surface_get_stride(image);
-    const unsigned char* data = cairo_image_surface_get_data(image);
-    if (!data || width <= 0 || height <= 0) return false;
-
-    std::unique_ptr<std::FILE, decltype(&std::fclose)> out(std::fopen(file.c_str(), "wb"), &std::fclose);
-    if (!out) return false;
-    const PngWriteStructs structs;
-    if (!structs.info) return false;
-    png_structp png = structs.png;
-    png_infop info = structs.info;
+// The image encoded into `encoded`; false, with libpng's message in `error`, where it fails.
+bool encode(png_structp png, png_infop info, const unsigned char* data, int width, int height, int stride,
+            std::string& encoded) {
     std::vector<png_byte> row(std::size_t(width) * 3);
-    if (setjmp(png_jmpbuf(png))) return false;  // libpng reports write errors by jumping back here
-    png_init_io(png, out.get());
+    if (setjmp(png_jmpbuf(png))) return false;  // libpng reports faults by jumping back here
+    png_set_write_fn(png, &encoded, append, flushNothing);
     png_set_compression_level(png, 1);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
@@ -59,7 +70,28 @@ bool writeRgbPng(cairo_surface_t* image, const std::filesystem::path& file) {
         png_write_row(png, row.data());
     }
     png_write_end(png, info);
-    return std::fflush(out.get()) == 0;
+    return true;
+}
+
+}  // namespace
+
+std::string writeRgbPng(cairo_surface_t* image, const std::filesystem::path& file) {
+    cairo_surface_flush(image);
+    const int width = cairo_image_surface_get_width(image);
+    const int height = cairo_image_surface_get_height(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    if (!data || width <= 0 || height <= 0) return "no image to write";
+
+    std::string error;
+    std::string encoded;
+    {
+        const PngWriteStructs structs(error);
+        if (!structs.info) return "libpng could not start";
+        if (!encode(structs.png, structs.info, data, width, height, stride, encoded)) return error;
+    }
+    if (const int failed = writeWholeFile(file.string(), encoded)) return std::strerror(failed);
+    return {};
 }
 
 }  // namespace platform::render

@@ -37,7 +37,7 @@ void ScreenRenderer::renderInto(cairo_surface_t* target, View& window, double sc
     cairo_surface_flush(target);
 }
 
-bool ScreenRenderer::writePng(View& window, double scale, const std::filesystem::path& file) {
+std::string ScreenRenderer::writePng(View& window, double scale, const std::filesystem::path& file) {
     Handle<cairo_surface_t> surface(
         cairo_image_surface_create(CAIRO_FORMAT_RGB24, Screen::pixelWidth(scale), Screen::pixelHeight(scale)));
     renderInto(surface.get(), window, scale);

@@ -29,8 +29,8 @@ public:
 
     // Paints the screen into an image surface of the screen's size times scale, in pixels.
     void renderInto(cairo_surface_t* target, View& window, double scale);
-    // Writes the screen as PNG; false when the file cannot be written.
-    bool writePng(View& window, double scale, const std::filesystem::path& file);
+    // Writes the screen as PNG; answers why the file was not written, or an empty text.
+    std::string writePng(View& window, double scale, const std::filesystem::path& file);
 
     FontSet& fonts() { return fonts_; }
     PictureCache& pictures() { return pictures_; }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <iostream>
 #include <string_view>
 
@@ -59,6 +60,9 @@ std::string commandsHelp() {
 }  // namespace
 
 int UIApplicationMain(int argc, char** argv, const std::optional<std::string>&, const shell::Program& program) {
+    // A closed output is an error to report or a line to drop, not the end of the program. The
+    // command launcher's children start with SIGPIPE ignored all the same.
+    std::signal(SIGPIPE, SIG_IGN);
     shell::Options options;
     CLI::App cli{program.description};
     cli.name(program.name);
@@ -69,10 +73,12 @@ int UIApplicationMain(int argc, char** argv, const std::optional<std::string>&, 
     cli.add_flag("--headless", options.headless, "run without a window, for scripts and tests");
     cli.add_option("--languages", options.languages, "preferred languages, most preferred first (fr,en) or none");
     cli.add_option("--bundle", options.bundle, "folder of pictures, sound and strings tables");
-    auto* scaleOption = cli.add_option("--scale", scale,
-                                       "pixels per point of the window and of screenshots (unset: the window takes "
-                                       "the largest of 2, 1.5 and 1 that fits the display, screenshots 2)")
-                            ->check(closedRange(1.0, 4.0));
+    auto* scaleOption =
+        cli.add_option("--scale", scale,
+                       "pixels per point of the window and of screenshots (unset: the window takes "
+                       "the largest of 2, 1.5 and 1 that fits the display, else the largest below 1 that "
+                       "fits, down to 0.5; screenshots 2)")
+            ->check(closedRange(1.0, 4.0));
     cli.add_option("--can-send-mail", canSendMail, "whether the mail composer can send")
         ->check(CLI::IsMember({"yes", "no"}));
     auto* script = cli.add_option("--script", options.scriptFile, "file of commands to run after launch");

@@ -2,7 +2,8 @@
 // The SDL window that shows the session's screen: the mouse is the finger, the wheel scrolls, the
 // keyboard types into a tapped text field, animations run on real time, the services play and
 // open for real. Without a scale asked for it opens at the largest of 2, 1.5 and 1 that fits the
-// display; it can be resized, the screen keeping its shape.
+// display, on a smaller one at the largest below 1 that fits (down to 0.5); it can be resized,
+// the screen keeping its shape.
 
 #include <memory>
 #include <optional>

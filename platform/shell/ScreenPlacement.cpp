@@ -17,10 +17,15 @@ ScreenPlacement::ScreenPlacement(int drawableWidth, int drawableHeight) {
 
 double ScreenPlacement::largestFitting(int areaWidth, int areaHeight, int frameWidth, int frameHeight) {
     const Size screen = Screen::size;
+    const auto fits = [&](double scale) {
+        return screen.width * scale + frameWidth <= areaWidth && screen.height * scale + frameHeight <= areaHeight;
+    };
     for (double scale : {2.0, 1.5, 1.0})
-        if (screen.width * scale + frameWidth <= areaWidth && screen.height * scale + frameHeight <= areaHeight)
-            return scale;
-    return 1;
+        if (fits(scale)) return scale;
+    // Sixteenths keep the screen in whole pixels and its 2:3 shape exact: 20 x 30 pixels a step.
+    for (int sixteenths = 15; sixteenths > 8; --sixteenths)
+        if (fits(sixteenths / 16.0)) return sixteenths / 16.0;
+    return 0.5;
 }
 
 }  // namespace platform::shell

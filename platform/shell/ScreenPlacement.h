@@ -24,7 +24,8 @@ public:
     Point pixelAt(Point point) const { return {x_ + point.x * scale_, y_ + point.y * scale_}; }
 
     // The scale a window opens at when none is asked for: the largest of 2, 1.5 and 1 at which the
-    // screen and the frame around it (as many more pixels) fit the area, else 1.
+    // screen and the frame around it (as many more pixels) fit the area; where none does, the
+    // largest that fits in steps of 1/16 down to 0.5, else 0.5.
     static double largestFitting(int areaWidth, int areaHeight, int frameWidth, int frameHeight);
 
 private:

@@ -1,14 +1,17 @@
 #include "platform/shell/Script.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
+#include <cstring>
 #include <functional>
 #include <iostream>
 #include <map>
 
+#include "platform/foundation/FileContents.h"
 #include "platform/foundation/TextPieces.h"
 #include "platform/foundation/Utf8.h"
 #include "platform/services/MailComposeViewController.h"
@@ -34,7 +37,20 @@ std::vector<std::string> words(std::string_view text) {
     return list;
 }
 
+// Messages quote at most this many characters of a command, and of what its reason names.
+constexpr std::size_t quotedCharacters = 120;
+
+std::string quoted(const std::string& text) { return truncateUtf8(repairUtf8(text), quotedCharacters); }
+
 [[noreturn]] void fail(const Command& command, const std::string& reason) { commandFailed(command, reason); }
+
+// A file that was not written, and why: the name is cut short rather than the reason.
+[[noreturn]] void failWriting(const Command& command, const std::string& target, const std::string& why) {
+    const std::string start = "cannot write ", end = ": " + why;
+    const std::size_t used = start.size() + end.size() + 1;  // and the "…" of a cut name
+    const std::size_t room = used + 20 < quotedCharacters ? quotedCharacters - used : 20;
+    fail(command, start + truncateUtf8(repairUtf8(target), room) + end);
+}
 
 // The front-most button whose touch-up-inside action has that name.
 Button* findButton(View& view, const std::string& action) {
@@ -77,20 +93,16 @@ void requireReachable(Session& session, const Command& command, const View& view
 }
 
 // Writes the text and a new line to the file, or to standard output for "-"; a write that does not
-// reach its end, flushed, fails the command.
-void writeOutput(const Command& command, const std::string& target, const std::string& text) {
+// reach its end fails the command with the system's reason.
+void writeOutput(const Command& command, const std::string& target, std::string text) {
+    text.push_back('\n');
     if (target == "-") {
-        std::cout << text << '\n' << std::flush;
-        if (!std::cout) {
-            std::cout.clear();  // a later run of this process may write again
-            fail(command, "cannot write to standard output");
-        }
+        std::cout.flush();
+        if (const int error = writeAll(STDOUT_FILENO, text))
+            fail(command, std::string("cannot write to standard output: ") + std::strerror(error));
         return;
     }
-    std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    out << text << '\n';
-    out.close();
-    if (!out) fail(command, "cannot write " + target);
+    if (const int error = writeWholeFile(target, text)) failWriting(command, target, std::strerror(error));
 }
 
 using CommandHandler = std::function<void(Session&, const Command&)>;
@@ -215,7 +227,7 @@ const std::vector<CommandRow>& commandTable() {
          [](Session& s, const Command& c) {
              if (c.rest.empty()) fail(c, "expected a file name");
              if (!s.window()) fail(c, "there is no window");
-             if (!writeShot(s, c.rest)) fail(c, "cannot write " + c.rest);
+             if (const std::string why = writeShot(s, c.rest); !why.empty()) failWriting(c, c.rest, why);
          }},
         {{"dump", "dump FILE|-", "write the state as JSON (- for standard output)"},
          [](Session& s, const Command& c) {
@@ -225,11 +237,6 @@ const std::vector<CommandRow>& commandTable() {
     };
     return table;
 }
-
-// Messages quote at most this many characters of a command, and of what its reason names.
-constexpr std::size_t quotedCharacters = 120;
-
-std::string quoted(const std::string& text) { return truncateUtf8(repairUtf8(text), quotedCharacters); }
 
 [[noreturn]] void failAtLine(int line, const std::string& what) {
     throw ScriptError("line " + std::to_string(line) + ": " + what);

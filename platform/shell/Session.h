@@ -28,7 +28,7 @@ struct Options {
     // Unset: the bundle folder beside the program.
     std::optional<std::string> bundle;
     // Pixels per point. Unset: the window takes the largest of 2, 1.5 and 1 that fits the
-    // display, and shots are taken at 2.
+    // display, else the largest below 1 that does (down to 0.5), and shots are taken at 2.
     std::optional<double> scale;
     // Unset: mail can be sent where xdg-email exists.
     std::optional<bool> canSendMail;

@@ -10,9 +10,9 @@ namespace {
 constexpr double defaultShotScale = 2;
 }
 
-bool writeShot(Session& session, const std::string& file) {
+std::string writeShot(Session& session, const std::string& file) {
     Window* window = session.window();
-    if (!window) return false;
+    if (!window) return "there is no window";
     return render::ScreenRenderer::forThisRun().writePng(*window, session.options().scale.value_or(defaultShotScale),
                                                          file);
 }

@@ -1,42 +1,106 @@
 #include "platform/shell/SoundPlayer.h"
 
-#include <utility>
+#include <dlfcn.h>
+
+#include <cstring>
+#include <string>
+
+#include "platform/foundation/Log.h"
 
 namespace platform::shell {
+namespace {
 
-SoundPlayer::SoundPlayer() { audio_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0; }
+// ALSA prints its errors on standard error unless given a handler of its own; SDL does not give
+// it one. Its handler, as libasound declares it.
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+using AlsaSetErrorHandler = int (*)(AlsaErrorHandler);
+
+void dropAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void setAlsaErrorHandler(void* alsa, AlsaErrorHandler handler) {
+    if (!alsa) return;
+    if (auto set = reinterpret_cast<AlsaSetErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(handler);
+}
+
+void logSdlMessage(void*, int, SDL_LogPriority, const char* message) { log(std::string("SDL: ") + message); }
+
+// CD-quality stereo; SDL converts to whatever the hardware takes.
+SDL_AudioSpec wantedSpec() {
+    SDL_AudioSpec spec{};
+    spec.freq = 44100;
+    spec.format = AUDIO_S16SYS;
+    spec.channels = 2;
+    spec.samples = 512;
+    return spec;
+}
+
+}  // namespace
+
+SoundPlayer::SoundPlayer() {
+    SDL_LogGetOutputFunction(&previousLog_, &previousLogData_);
+    SDL_LogSetOutputFunction(logSdlMessage, nullptr);
+    alsa_ = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);  // SDL's own, or the one it would load
+    setAlsaErrorHandler(alsa_, dropAlsaError);
+}
 
 SoundPlayer::~SoundPlayer() {
     // The device and the sounds go while SDL's audio still runs.
     device_.reset();
     sounds_.clear();
     if (audio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_LogSetOutputFunction(previousLog_, previousLogData_);
+    setAlsaErrorHandler(alsa_, nullptr);  // ALSA's own again
+    if (alsa_) dlclose(alsa_);
 }
 
-const SoundPlayer::Sound* SoundPlayer::load(const std::string& path) {
+bool SoundPlayer::openDevice() {
+    state_ = State::Failed;
+    audio_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (audio_) {
+        const SDL_AudioSpec wanted = wantedSpec();
+        device_ = AudioDevice(SDL_OpenAudioDevice(nullptr, 0, &wanted, &deviceSpec_, 0));
+    }
+    if (!device_) {
+        log(std::string("No sound: no audio device could be opened (") + SDL_GetError() + ")");
+        return false;
+    }
+    state_ = State::Open;
+    return true;
+}
+
+const SoundPlayer::Samples* SoundPlayer::load(const std::string& path) {
     auto found = sounds_.find(path);
-    if (found != sounds_.end()) return found->second.samples ? &found->second : nullptr;
-    Sound sound;
-    Uint8* samples = nullptr;
-    if (SDL_LoadWAV(path.c_str(), &sound.spec, &samples, &sound.length)) sound.samples.reset(samples);
-    const Sound& stored = sounds_.emplace(path, std::move(sound)).first->second;
-    return stored.samples ? &stored : nullptr;
+    if (found != sounds_.end()) return found->second.empty() ? nullptr : &found->second;
+    Samples& samples = sounds_[path];
+    SDL_AudioSpec spec{};
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(path.c_str(), &spec, &data, &length)) return nullptr;
+    const WavSamples wav(data);
+    SDL_AudioCVT cvt{};
+    const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, deviceSpec_.format,
+                                        deviceSpec_.channels, deviceSpec_.freq);
+    if (built < 0 || length == 0) return nullptr;
+    samples.assign(std::size_t(length) * std::size_t(built ? cvt.len_mult : 1), 0);
+    std::memcpy(samples.data(), data, length);
+    if (built) {
+        cvt.buf = samples.data();
+        cvt.len = int(length);
+        if (SDL_ConvertAudio(&cvt) != 0) {
+            samples.clear();
+            return nullptr;
+        }
+        samples.resize(std::size_t(cvt.len_cvt));
+    }
+    return samples.empty() ? nullptr : &samples;
 }
 
 void SoundPlayer::playSound(const std::string& path) {
-    if (!audio_) return;
-    const Sound* sound = load(path);
-    if (!sound) return;
-    const bool sameFormat = device_ && deviceSpec_.freq == sound->spec.freq &&
-                            deviceSpec_.format == sound->spec.format && deviceSpec_.channels == sound->spec.channels;
-    if (!sameFormat) {
-        device_.reset();
-        deviceSpec_ = sound->spec;
-        device_ = AudioDevice(SDL_OpenAudioDevice(nullptr, 0, &sound->spec, nullptr, 0));
-        if (!device_) return;
-    }
+    if (state_ == State::Failed || (state_ == State::Unopened && !openDevice())) return;
+    const Samples* samples = load(path);
+    if (!samples) return;
     SDL_ClearQueuedAudio(device_.get());
-    SDL_QueueAudio(device_.get(), sound->samples.get(), sound->length);
+    SDL_QueueAudio(device_.get(), samples->data(), Uint32(samples->size()));
     SDL_PauseAudioDevice(device_.get(), 0);
 }
 

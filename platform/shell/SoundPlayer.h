@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -10,6 +11,9 @@
 
 namespace platform::shell {
 
+// Opens the audio device once, at the first sound; where none opens, says so in one log line and
+// plays nothing from then on. While it lives SDL's messages go to the log and ALSA's are
+// dropped: no audio library writes to standard error.
 class SoundPlayer {
 public:
     SoundPlayer();
@@ -19,19 +23,24 @@ public:
 
     // Plays a WAV file at once, cutting off what was playing; nothing when there is no sound.
     void playSound(const std::string& path);
+    // Whether the device is open.
+    bool hasDevice() const { return bool(device_); }
 
 private:
-    struct Sound {
-        SDL_AudioSpec spec{};
-        WavSamples samples;  // none where the file gave no sound
-        Uint32 length = 0;
-    };
-    const Sound* load(const std::string& path);
+    // The samples of a file in the device's format; none where the file gave no sound.
+    using Samples = std::vector<Uint8>;
+    const Samples* load(const std::string& path);
+    bool openDevice();
 
+    enum class State { Unopened, Open, Failed };
+    State state_ = State::Unopened;
     bool audio_ = false;
     AudioDevice device_;
     SDL_AudioSpec deviceSpec_{};
-    std::map<std::string, Sound> sounds_;
+    std::map<std::string, Samples> sounds_;
+    SDL_LogOutputFunction previousLog_ = nullptr;
+    void* previousLogData_ = nullptr;
+    void* alsa_ = nullptr;  // libasound's handle, where it is there
 };
 
 }  // namespace platform::shell

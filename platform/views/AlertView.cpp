@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/foundation/Utf8.h"
 #include "platform/views/AnimationClock.h"
 #include "platform/views/Application.h"
 #include "platform/views/BevelledButton.h"
@@ -85,16 +86,18 @@ void AlertView::layOut() {
     const double buttonsHeight = buttons.empty() ? 0 : buttons.size() * (buttonHeight + 8) - 8;
 
     if (!message_.empty()) {
+        // Cut short: laid out whole, a far longer message comes back as one line and does not scroll.
+        const std::string message = truncateUtf8(message_, shownMessageCharacters);
         Font messageFont = Font::systemFontOfSize(16);
-        const double messageHeight = TextMetrics::heightOf(message_, messageFont, width);
+        const double messageHeight = TextMetrics::heightOf(message, messageFont, width);
         // What the screen leaves for the message once the rest of the box has its place.
         const double room = frame().height - 2 * screenMargin - (y + 14 + buttonsHeight + 14);
         if (messageHeight <= room) {
-            box->addSubview(alertLabel(message_, messageFont, {inset, y, width, messageHeight}));
+            box->addSubview(alertLabel(message, messageFont, {inset, y, width, messageHeight}));
             y += messageHeight;
         } else {
             const double shown = std::max(room, messageFont.size * 2);
-            box->addSubview(scrolledMessage(message_, messageFont, {inset, y, width, shown}));
+            box->addSubview(scrolledMessage(message, messageFont, {inset, y, width, shown}));
             y += shown;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,6 +43,8 @@ public:
     void dismissWithClickedButtonIndex(int buttonIndex, bool animated);
 
     static constexpr double fadeDurationMs = 200;
+    // The box shows this many characters of a longer message, then "…"; message() keeps it whole.
+    static constexpr std::size_t shownMessageCharacters = 10000;
 
 private:
     void layOut();

@@ -98,6 +98,7 @@ void TouchRouter::endEditing() {
 }
 
 bool TouchRouter::scrollAt(Point p, double dy) {
+    touchesCancelled();
     for (View* v = hitTest(p); v; v = v->superview())
         if (v->scrollBy(dy)) return true;
     return false;

@@ -33,7 +33,8 @@ public:
     void touchesCancelled();
     bool isTouching() const { return touchedView() != nullptr; }
 
-    // Wheel scrolling: the front-most view under the point that scrolls, or one it lies in.
+    // Wheel scrolling: the front-most view under the point that scrolls, or one it lies in. A
+    // wheel turn cancels the touch that is down, as a drag does: its release opens nothing.
     bool scrollAt(Point windowPoint, double dy);
 
     // The text field that typing goes to, while it is shown and nothing covers it.
