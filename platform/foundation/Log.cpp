@@ -34,7 +34,7 @@ std::string prefix(const std::string& programName) {
 void writeLine(const std::string& programName, std::string_view message) {
     // A text cannot drive the terminal: its controls show as escapes, on one line.
     std::string line = prefix(programName);
-    line.append(escapeControlCharacters(repairUtf8(message)));
+    line.append(printableText(message));
     line.push_back('\n');
     writeAll(STDERR_FILENO, line);  // a line that cannot be written (the output closed or full) is dropped
 }

@@ -66,8 +66,7 @@ int displayConnection(SDL_Window* window) {
 bool waitForEvent(SDL_Event& event, int timeoutMs, CommandLauncher& launcher, int connection) {
     if (!launcher.hasCommands()) return SDL_WaitEventTimeout(&event, timeoutMs);
     if (SDL_PollEvent(&event)) return true;
-    launcher.wait(std::min(timeoutMs, connection >= 0 ? commandWaitMs : commandWaitWithoutConnectionMs),
-                  connection);
+    launcher.wait(std::min(timeoutMs, connection >= 0 ? commandWaitMs : commandWaitWithoutConnectionMs), connection);
     return SDL_PollEvent(&event);
 }
 
@@ -90,7 +89,8 @@ DesktopWindow::DesktopWindow(Session& session)
         release();
         throw std::runtime_error(reason);
     }
-    SDL_SetWindowMinimumSize(window_.get(), screenPixels(0.5).x, screenPixels(0.5).y);
+    const SDL_Point smallest = screenPixels(ScreenPlacement::smallestScale);
+    SDL_SetWindowMinimumSize(window_.get(), smallest.x, smallest.y);
     SDL_ShowWindow(window_.get());
     // The frame that the window manager puts around the window is known once it shows.
     int top = 0, left = 0, bottom = 0, right = 0;

@@ -23,9 +23,9 @@ double ScreenPlacement::largestFitting(int areaWidth, int areaHeight, int frameW
     for (double scale : {2.0, 1.5, 1.0})
         if (fits(scale)) return scale;
     // Sixteenths keep the screen in whole pixels and its 2:3 shape exact: 20 x 30 pixels a step.
-    for (int sixteenths = 15; sixteenths > 8; --sixteenths)
+    for (int sixteenths = 15; sixteenths / 16.0 > smallestScale; --sixteenths)
         if (fits(sixteenths / 16.0)) return sixteenths / 16.0;
-    return 0.5;
+    return smallestScale;
 }
 
 }  // namespace platform::shell

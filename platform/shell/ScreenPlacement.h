@@ -25,8 +25,9 @@ public:
 
     // The scale a window opens at when none is asked for: the largest of 2, 1.5 and 1 at which the
     // screen and the frame around it (as many more pixels) fit the area; where none does, the
-    // largest that fits in steps of 1/16 down to 0.5, else 0.5.
+    // largest that fits in steps of 1/16 down to the smallest scale, else that.
     static double largestFitting(int areaWidth, int areaHeight, int frameWidth, int frameHeight);
+    static constexpr double smallestScale = 0.5;
 
 private:
     double scale_ = 1;
