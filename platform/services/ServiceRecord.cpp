@@ -1,9 +1,9 @@
 #include "platform/services/ServiceRecord.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "platform/foundation/Run.h"
+#include "platform/foundation/TextPieces.h"
 #include "platform/services/CommandLauncher.h"
 
 namespace platform {
@@ -24,8 +24,7 @@ void ServiceRecord::playSound(const std::string& path) {
 bool ServiceRecord::isOpenableURL(const std::string& url) {
     auto colon = url.find(':');
     if (colon == std::string::npos) return false;
-    std::string scheme = url.substr(0, colon);
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string scheme = asciiLowercase(std::string_view(url).substr(0, colon));
     bool control = std::any_of(url.begin(), url.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; });
     if (control) return false;
     if (scheme == "mailto") return url.size() > colon + 1;

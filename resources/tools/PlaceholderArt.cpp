@@ -1,13 +1,13 @@
 #include "PlaceholderArt.h"
 
 #include "PictureLayout.h"
+#include "platform/foundation/TextPieces.h"
 
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -67,14 +67,6 @@ private:
     std::uint64_t state_ = 1469598103934665603ull;
 };
 
-// The name with its ASCII letters in lower case: "Crème De Magma" and "Crème de Magma" are one thing.
-std::string folded(std::string_view name) {
-    std::string out(name);
-    for (char& c : out)
-        if (static_cast<unsigned char>(c) < 0x80) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
 // The colour of what a picture shows, the same on every picture that shows it: the colour of
 // the thing where it has one, else one of the palette chosen by its name.
 Rgb thingColour(const std::string& name) {
@@ -106,10 +98,11 @@ Rgb thingColour(const std::string& name) {
         {{"Crâne"}, {0.22, 0.22, 0.24}},
         {{"Nether Star"}, {0.96, 0.95, 0.82}},
     };
-    const std::string key = folded(name);
+    // "Crème De Magma" and "Crème de Magma" are one thing
+    const std::string key = platform::asciiLowercase(name);
     for (const Thing& thing : things)
         for (const char* thingName : thing.names)
-            if (folded(thingName) == key) return thing.colour;
+            if (platform::asciiLowercase(thingName) == key) return thing.colour;
     return NameRandom(key).block();
 }
 
