@@ -18,7 +18,7 @@ struct Scene {
     Animation a, b, c;
 
     Animation start(const std::string& name, double durationMs, const std::function<void()>& onEnd = {},
-                        const std::function<void()>& onLastProgress = {}) {
+                    const std::function<void()>& onLastProgress = {}) {
         return clock.animate(
             durationMs,
             [=, this](double f) {
@@ -56,8 +56,8 @@ TEST(AnimationClock, CallsFromInsideACallbackActAsBetweenSteps) {
          Step::Advance100, "A1 A! ", ""},
         {"a completion cancels one not yet due", Where::Completion, 200, [](Scene& s) { s.b.cancel(); },
          Step::Advance100, "A1 A! ", ""},
-        {"a last progress cancels one due in the same step", Where::LastProgress, 100,
-         [](Scene& s) { s.b.cancel(); }, Step::Advance100, "A1 A! ", ""},
+        {"a last progress cancels one due in the same step", Where::LastProgress, 100, [](Scene& s) { s.b.cancel(); },
+         Step::Advance100, "A1 A! ", ""},
         {"a completion cancels its own animation", Where::Completion, 100, [](Scene& s) { s.a.cancel(); },
          Step::Advance100, "A1 A! B1 B! ", ""},
         {"a last progress cancels its own animation", Where::LastProgress, 100, [](Scene& s) { s.a.cancel(); },

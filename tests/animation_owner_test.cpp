@@ -53,7 +53,7 @@ struct Scene {
 TEST(AnimationOwner, AnAnimationEndsWithTheViewOrControllerThatItMoves) {
     const struct {
         const char* what;
-        std::function<void(Scene&)> act;  // ends amid an animation
+        std::function<void(Scene&)> act;    // ends amid an animation
         std::optional<size_t> windowViews;  // once the clock has run on; none: the window is gone
     } cases[] = {
         {"a presentation dismissed without animation within its time",
@@ -106,8 +106,8 @@ TEST(AnimationOwner, AnAnimationEndsWithTheViewOrControllerThatItMoves) {
          0},
         {"a window destroyed while its alert fades",
          [](Scene& s) {
-             platform::AlertView* alert = platform::AlertView::show(std::make_unique<platform::AlertView>(
-                 "Erreur", "", nullptr, "Annuler", std::vector<std::string>{}));
+             platform::AlertView* alert = platform::AlertView::show(
+                 std::make_unique<platform::AlertView>("Erreur", "", nullptr, "Annuler", std::vector<std::string>{}));
              alert->dismissWithClickedButtonIndex(0, true);
              s.advance(50);
              s.navigation.reset();

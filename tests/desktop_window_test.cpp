@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
-#include <link.h>
 #include <fcntl.h>
+#include <link.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -20,8 +20,8 @@
 
 #include "GuideHarness.h"
 #include "ProgramRun.h"
-#include "platform/foundation/FileContents.h"
 #include "TestRun.h"
+#include "platform/foundation/FileContents.h"
 #include "platform/services/MailComposeViewController.h"
 #include "platform/shell/DesktopWindow.h"
 #include "platform/shell/SoundPlayer.h"
@@ -336,8 +336,10 @@ void sendToAMailClientThatWritesMuch() {
     using Clock = std::chrono::system_clock;
     testing_support::FakePath path;
     const fs::path ended = path.file("ended");
-    path.addProgram("xdg-email", "head -c 20000000 /dev/zero | tr '\\0' x >&2\nprintf '\\nno mail client\\n' >&2\n"
-                                 "date +%s%N > '" + ended.string() + "'\nexit 3\n");
+    path.addProgram("xdg-email",
+                    "head -c 20000000 /dev/zero | tr '\\0' x >&2\nprintf '\\nno mail client\\n' >&2\n"
+                    "date +%s%N > '" +
+                        ended.string() + "'\nexit 3\n");
     ComposerInAWindow c;
     openComposer(c);
     if (!c.send) return;

@@ -105,8 +105,8 @@ TEST(CommandLauncher, FindsAndRunsProgramsInAbsolutePathFoldersOnly) {
     const fs::path ran = root.path() / "ran";
     const auto program = [&](const fs::path& folder, fs::perms perms) {
         fs::create_directories(folder);
-        std::ofstream(folder / "xdg-email") << "#!/bin/sh\nprintf " << folder.filename().string() << " > '"
-                                            << ran.string() << "'\n";
+        std::ofstream(folder / "xdg-email")
+            << "#!/bin/sh\nprintf " << folder.filename().string() << " > '" << ran.string() << "'\n";
         fs::permissions(folder / "xdg-email", perms);
     };
     const fs::path work = root.path() / "work";
@@ -201,8 +201,8 @@ TEST(CommandLauncher, RunsAtMostEightCommandsAtOnce) {
     testing_support::TestRun run;
     FakePath path;
     const fs::path started = path.file("started"), release = path.file("release");
-    const std::string hanging = "echo >> '" + started.string() + "'\nwhile [ ! -e '" + release.string() +
-                                "' ]; do sleep 0.02; done\n";
+    const std::string hanging =
+        "echo >> '" + started.string() + "'\nwhile [ ! -e '" + release.string() + "' ]; do sleep 0.02; done\n";
     path.addProgram("xdg-open", hanging);
     path.addProgram("xdg-email", hanging);
     platform::CommandLauncher launcher;
@@ -210,8 +210,7 @@ TEST(CommandLauncher, RunsAtMostEightCommandsAtOnce) {
     services.installBackend(platform::desktopBackend(launcher, platform::CommandWaiting::No));
     const auto refusals = [](const std::string& program) {
         const auto& log = platform::loggedMessages();
-        return std::count(log.begin(), log.end(),
-                          program + ": not started, 8 outside commands are running already");
+        return std::count(log.begin(), log.end(), program + ": not started, 8 outside commands are running already");
     };
 
     for (int tap = 0; tap < 9; ++tap) services.openURL("https://example.org/channel");

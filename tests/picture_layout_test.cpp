@@ -43,8 +43,8 @@ TEST(PictureLayout, EveryRecipeLiesInsideItsOwnPicture) {
         const Rect panel{e, e, width - 2 * e, height - 2 * e};
         EXPECT_GT(l.slot, 0);
         EXPECT_DOUBLE_EQ(l.grid.width, 3 * l.slot);
-        for (const auto& [name, part] : {std::pair{"title", l.title}, {"grid", l.grid}, {"arrow", l.arrow},
-                                         {"result", l.result}})
+        for (const auto& [name, part] :
+             {std::pair{"title", l.title}, {"grid", l.grid}, {"arrow", l.arrow}, {"result", l.result}})
             EXPECT_TRUE(inside(part, panel)) << name << " " << text(part);
         EXPECT_LE(l.title.maxY(), std::min({l.grid.y, l.arrow.y, l.result.y}));
         EXPECT_LE(l.grid.maxX(), l.arrow.x);
@@ -100,8 +100,8 @@ TEST(PictureLayout, NoBackgroundWordLiesUnderWhatItsScreenShows) {
                                 picture->frame().y + shown.y + box.y * scale, box.width * scale, box.height * scale};
                 checked.insert(screen);
                 for (const Element& element : elements) {
-                    if (element.kind == "View" || (element.kind == "ImageView" && (*element.dump)["image"] ==
-                                                                                          background.fileName))
+                    if (element.kind == "View" ||
+                        (element.kind == "ImageView" && (*element.dump)["image"] == background.fileName))
                         continue;
                     // an opaque table over the whole word hides it: nothing shows beside it
                     if (element.kind == "TableView" && (*element.dump)["backgroundColor"][3] == 1.0 &&

@@ -13,17 +13,13 @@ TEST(ScreenPlacement, TheWindowOpensAtTheLargestScaleThatFits) {
         int width, height, frameWidth, frameHeight;
         double scale;
     } cases[] = {
-        {1920, 1080, 0, 0, 2},
-        {1024, 768, 0, 0, 1.5},
-        {1024, 768, 0, 49, 1},  // 720 and the frame are one pixel too high
-        {640, 480, 0, 0, 1},
-        {640, 479, 0, 0, 0.9375},  // below 1, in sixteenths
-        {640, 400, 0, 0, 0.8125},
-        {640, 400, 4, 30, 0.75},
-        {250, 1000, 0, 0, 0.75},  // as narrow: the width decides
-        {300, 300, 0, 0, 0.625},  // exactly
-        {160, 240, 0, 0, 0.5},
-        {100, 100, 0, 0, 0.5},  // nothing fits: the least
+        {1920, 1080, 0, 0, 2},    {1024, 768, 0, 0, 1.5},
+        {1024, 768, 0, 49, 1},                               // 720 and the frame are one pixel too high
+        {640, 480, 0, 0, 1},      {640, 479, 0, 0, 0.9375},  // below 1, in sixteenths
+        {640, 400, 0, 0, 0.8125}, {640, 400, 4, 30, 0.75},
+        {250, 1000, 0, 0, 0.75},                          // as narrow: the width decides
+        {300, 300, 0, 0, 0.625},                          // exactly
+        {160, 240, 0, 0, 0.5},    {100, 100, 0, 0, 0.5},  // nothing fits: the least
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));

@@ -57,7 +57,8 @@ TEST_F(TouchRouterTest, AViewThatGoesWhileTouchedIsForgotten) {
 
 TEST_F(TouchRouterTest, TouchesDoNotBeginWhileScreensSlide) {
     addPad();
-    platform::Animation slide = platform::AnimationClock::shared().animate(platform::AnimationClock::pushDurationMs, {});
+    platform::Animation slide =
+        platform::AnimationClock::shared().animate(platform::AnimationClock::pushDurationMs, {});
     EXPECT_FALSE(router.touchesBegan({10, 10}));
     router.touchesEnded({10, 10});
     EXPECT_TRUE(touches.empty());

@@ -133,8 +133,7 @@ void AlertView::dismissWithClickedButtonIndex(int buttonIndex, bool animated) {
     }
     // Leaves the window once faded, never inside the tap that closed it.
     fade_ = AnimationClock::shared().animate(
-        fadeDurationMs, [this](double f) { setAlpha(1 - f); },
-        [this] { detachFromSuperview(); });
+        fadeDurationMs, [this](double f) { setAlpha(1 - f); }, [this] { detachFromSuperview(); });
 }
 
 }  // namespace platform

@@ -6,11 +6,10 @@
 
 namespace platform {
 
-HorizontalFlip::HorizontalFlip(Size screen, double progress) : screen_(screen), progress_(std::clamp(progress, 0.0, 1.0)) {}
+HorizontalFlip::HorizontalFlip(Size screen, double progress)
+    : screen_(screen), progress_(std::clamp(progress, 0.0, 1.0)) {}
 
-double HorizontalFlip::angle() const {
-    return std::numbers::pi * (showsPresented() ? progress_ - 1 : progress_);
-}
+double HorizontalFlip::angle() const { return std::numbers::pi * (showsPresented() ? progress_ - 1 : progress_); }
 
 HorizontalFlip::Line HorizontalFlip::project(double x) const {
     const double centre = screen_.width / 2;
