@@ -1,4 +1,6 @@
-# Fails when a file of the platform includes a header of a layer above its own, or of the guide.
+# Fails when a file of the platform, in a layer's folder or any folder under it, includes a header
+# of a layer above its own, or of the guide. Both forms of include count: "…" always, and <…>
+# when it names the platform or a folder of the source tree.
 # Run as: cmake -DSOURCE_DIR=… -P CheckLayers.cmake
 cmake_minimum_required(VERSION 3.25)
 set(allowed_foundation foundation)
@@ -7,13 +9,20 @@ set(allowed_services foundation views services)
 set(allowed_render foundation views render)
 set(allowed_shell foundation views services render shell)
 
+set(include_line "^[ \t]*#[ \t]*include[ \t]*([\"<])([^\">]*)[\">]")
 set(faults "")
 foreach(layer IN ITEMS foundation views services render shell)
-  file(GLOB files "${SOURCE_DIR}/platform/${layer}/*")
+  file(GLOB_RECURSE files "${SOURCE_DIR}/platform/${layer}/*")
   foreach(file IN LISTS files)
-    file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    file(STRINGS "${file}" includes REGEX "${include_line}")
     foreach(line IN LISTS includes)
-      string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" header "${line}")
+      string(REGEX MATCH "${include_line}" matched "${line}")
+      set(form "${CMAKE_MATCH_1}")
+      set(header "${CMAKE_MATCH_2}")
+      string(REGEX MATCH "^[^/]+" top "${header}")
+      if(form STREQUAL "<" AND NOT top STREQUAL "platform" AND NOT (top AND IS_DIRECTORY "${SOURCE_DIR}/${top}"))
+        continue()  # a system's or a library's header
+      endif()
       string(REGEX MATCH "^platform/([a-z]+)/" under "${header}")
       if(under AND CMAKE_MATCH_1 IN_LIST allowed_${layer})
         continue()

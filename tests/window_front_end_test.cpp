@@ -1,17 +1,24 @@
 // The window's front end is a module the program opens from its own folder: without a usable
-// one (missing, cut short, of another machine or another build) the program says so in one line
-// and fails, and a headless run never needs it.
+// one (missing, unreadable, cut short or damaged, of another machine or another build) the program
+// says so in one line and fails, having run none of its code, and a headless run never needs it.
 
 #include <gtest/gtest.h>
 
 #include <cairo.h>
 #include <dlfcn.h>
 #include <elf.h>
+#include <grp.h>
+#include <link.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,6 +41,53 @@ Outcome run(const fs::path& program, std::vector<std::string> arguments) {
     return {run.status, testing_support::nonLogLines(run.err)};
 }
 
+// Runs the program as a user who may not read the module: this one when it may not, else the
+// user nobody, to whom root switches in a child that hands back what the run gave.
+Outcome runUnableToRead(const fs::path& program, const fs::path& module) {
+    if (::access(module.c_str(), R_OK) != 0) return run(program, {});
+    int pipe[2];
+    if (::pipe(pipe) != 0) return {-1, {"no pipe"}};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        constexpr uid_t nobody = 65534;
+        if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0) ::_exit(1);
+        const Outcome outcome = run(program, {});
+        std::string text = std::to_string(outcome.status) + "\n";
+        for (const std::string& line : outcome.errors) text += line + "\n";
+        const bool written = ::write(pipe[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(pipe[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(pipe[0], buffer, sizeof buffer)) > 0;) text.append(buffer, got);
+    ::close(pipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {-1, {"the run as user nobody failed"}};
+    std::istringstream lines(text);
+    Outcome outcome{-1, {}};
+    lines >> outcome.status;
+    lines.ignore();
+    for (std::string line; std::getline(lines, line);) outcome.errors.push_back(line);
+    return outcome;
+}
+
+// Edits in place each program header of the type in the ELF file's bytes.
+void editSegments(std::string& bytes, std::uint32_t type, const std::function<void(ElfW(Phdr) &)>& edit) {
+    ElfW(Ehdr) header;
+    std::memcpy(&header, bytes.data(), sizeof header);
+    for (unsigned i = 0; i < header.e_phnum; ++i) {
+        ElfW(Phdr) segment;
+        char* at = bytes.data() + header.e_phoff + i * sizeof segment;
+        std::memcpy(&segment, at, sizeof segment);
+        if (segment.p_type != type) continue;
+        edit(segment);
+        std::memcpy(at, &segment, sizeof segment);
+    }
+}
+
 // A shared library that is no window front end.
 fs::path someOtherLibrary() {
     Dl_info info{};
@@ -53,29 +107,84 @@ TEST(WindowFrontEnd, WithoutAUsableModuleTheProgramSaysSoInOneLineAndFails) {
         std::optional<fs::path> copyOf;
         std::optional<std::string> bytes;  // missing when neither
         std::optional<std::uintmax_t> cutTo;
+        std::function<void(std::string&)> edit;  // of the bytes of the copy
         std::string reason;
+        bool unreadable = false;
     };
     const fs::path own = CUBORA_WINDOW_MODULE;
     std::string header32(sizeof(Elf64_Ehdr), '\0');  // an ELF header of a 32-bit object
     header32.replace(0, SELFMAG + 1, ELFMAG "\1");
     const std::string noElf = "is not a shared object (it has no ELF header)";
+    const std::string noStamp = "is from another build (it has no build stamp)";
+    const std::string notesOutside = "is damaged (its notes lie outside the file's data)";
+    const std::string dynamicOutside = "is damaged (its dynamic segment lies outside its loaded ones)";
+    const auto segments = [](std::uint32_t type, std::function<void(ElfW(Phdr)&, std::uint64_t size)> edit) {
+        return [=](std::string& bytes) {
+            editSegments(bytes, type, [&](ElfW(Phdr) & segment) { edit(segment, bytes.size()); });
+        };
+    };
+    // The stamp's note, found by its type and name, claims a description larger than the file.
+    const auto stampRunsPastTheFile = [](std::string& bytes) {
+        const std::string typeAndName("\1\0\0\0Cubora\0", 11);
+        const std::size_t at = bytes.find(typeAndName);
+        ASSERT_NE(at, std::string::npos);
+        const std::uint32_t descriptionSize = 1 << 20;
+        std::memcpy(bytes.data() + at - 4, &descriptionSize, sizeof descriptionSize);
+    };
     const Case cases[] = {
-        {"missing", {}, {}, {}, "cannot be read (No such file or directory)"},
-        {"empty", {}, "", {}, noElf},
-        {"not a library", {}, "not a library", {}, noElf},
-        {"cut within its header", own, {}, 40, noElf},
-        {"cut within its program headers", own, {}, 100, "is cut short (100 bytes)"},
-        {"cut to 800 bytes", own, {}, 800, "is cut short (800 bytes)"},
-        {"cut to 4096 bytes", own, {}, 4096, "is cut short (4096 bytes)"},
-        {"cut to 30000 bytes", own, {}, 30000, "is cut short (30000 bytes)"},
-        {"of another class of machine", {}, header32, {}, "is built for another kind of machine"},
-        {"a library of no build", someOtherLibrary(), {}, {}, "is from another build (it has no build stamp)"},
+        {"missing", {}, {}, {}, {}, "cannot be read (No such file or directory)"},
+        {"unreadable by its user", own, {}, {}, {}, "cannot be read (Permission denied)", true},
+        {"empty", {}, "", {}, {}, noElf},
+        {"not a library", {}, "not a library", {}, {}, noElf},
+        {"cut within its header", own, {}, 40, {}, noElf},
+        {"cut within its program headers", own, {}, 100, {}, "is cut short (100 bytes)"},
+        {"cut to 800 bytes", own, {}, 800, {}, "is cut short (800 bytes)"},
+        {"cut to 4096 bytes", own, {}, 4096, {}, "is cut short (4096 bytes)"},
+        {"cut to 30000 bytes", own, {}, 30000, {}, "is cut short (30000 bytes)"},
+        {"of another class of machine", {}, header32, {}, {}, "is built for another kind of machine"},
+        {"a library of no build", someOtherLibrary(), {}, {}, {}, noStamp},
+        {"a library of no build with a constructor", CUBORA_FOREIGN_LIBRARY, {}, {}, {}, noStamp},
         {"a module of another build",
          CUBORA_WINDOW_MODULE_OF_ANOTHER_BUILD,
          {},
          {},
+         {},
          "is from another build (its build stamp is not the program's)"},
-        {"a module without the entry point", CUBORA_WINDOW_MODULE_WITHOUT_ENTRY_POINT, {}, {}, "has no entry point"},
+        {"a module whose notes lie past the file's end",
+         own,
+         {},
+         {},
+         segments(PT_NOTE, [](ElfW(Phdr) & note, std::uint64_t size) { note.p_offset = size - note.p_filesz / 2; }),
+         notesOutside},
+        {"a module whose stamp runs past the file's end", own, {}, {}, stampRunsPastTheFile, notesOutside},
+        {"a module without a dynamic segment",
+         own,
+         {},
+         {},
+         segments(PT_DYNAMIC, [](ElfW(Phdr) & dynamic, std::uint64_t) { dynamic.p_type = PT_NULL; }),
+         "is not a shared object (it has no dynamic segment)"},
+        {"a module whose dynamic segment lies past its loaded ones",
+         own,
+         {},
+         {},
+         segments(PT_DYNAMIC,
+                  [](ElfW(Phdr) & dynamic, std::uint64_t size) {
+                      dynamic.p_offset = size - dynamic.p_filesz;
+                      dynamic.p_vaddr = dynamic.p_paddr = size - dynamic.p_filesz;
+                  }),
+         dynamicOutside},
+        {"a module whose dynamic segment is mapped elsewhere than its bytes",
+         own,
+         {},
+         {},
+         segments(PT_DYNAMIC, [](ElfW(Phdr) & dynamic, std::uint64_t) { dynamic.p_vaddr += 8; }),
+         dynamicOutside},
+        {"a module without the entry point",
+         CUBORA_WINDOW_MODULE_WITHOUT_ENTRY_POINT,
+         {},
+         {},
+         {},
+         "has no entry point"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -83,8 +192,16 @@ TEST(WindowFrontEnd, WithoutAUsableModuleTheProgramSaysSoInOneLineAndFails) {
         if (c.copyOf) fs::copy_file(*c.copyOf, module);
         if (c.bytes) std::ofstream(module, std::ios::binary) << *c.bytes;
         if (c.cutTo) fs::resize_file(module, *c.cutTo);
-        const Outcome outcome = run(program, {});
+        if (c.edit) {
+            std::string bytes = platform::readWholeFile(module).bytes;
+            c.edit(bytes);
+            std::ofstream(module, std::ios::binary | std::ios::trunc) << bytes;
+        }
+        if (c.unreadable) fs::permissions(module, fs::perms::none);
+        const Outcome outcome = c.unreadable ? runUnableToRead(program, module) : run(program, {});
         EXPECT_EQ(outcome.status, 1);
+        for (const std::string& line : outcome.errors)
+            EXPECT_EQ(line.find("constructor ran"), std::string::npos) << "the module's code ran before its refusal";
         ASSERT_EQ(outcome.errors.size(), 1u);
         const std::string& line = outcome.errors.front();
         const std::string named = "the window front end " + fs::temp_directory_path().string() +

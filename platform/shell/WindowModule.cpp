@@ -6,7 +6,7 @@
 #include "platform/shell/WindowFrontEnd.h"
 #include "platform/shell/WindowModuleStamp.h"
 
-extern "C" const char platform_window_stamp[] = PLATFORM_WINDOW_MODULE_STAMP;
+PLATFORM_WINDOW_MODULE_STAMP_NOTE(PLATFORM_WINDOW_MODULE_STAMP);
 
 extern "C" int platform_window_run(platform::shell::Session& session) {
     try {
