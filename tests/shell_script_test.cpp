@@ -2,6 +2,7 @@
 
 #include "GuideHarness.h"
 #include "ProgramRun.h"
+#include "platform/foundation/Image.h"
 #include "platform/services/TweetComposeViewController.h"
 #include "platform/shell/Script.h"
 #include "platform/views/AlertView.h"
@@ -88,6 +89,25 @@ TEST(Program, DumpsTheMenuAndFailsOnABadCommand) {
 
     EXPECT_EQ(runGuideProgram({"--languages", "fr", "--do", "dump -; fly"}).status, 2);
     EXPECT_NE(runGuideProgram({"--scale", "9"}).status, 0);
+}
+
+// The ends of --scale's range are scales of the shot.
+TEST(Program, ShotsTakeTheEndsOfTheScaleRange) {
+    const struct {
+        const char* scale;
+        int width, height;
+    } rows[] = {{"0.5", 160, 240}, {"4", 1280, 1920}};
+    const testing_support::TemporaryFolder folder("scales");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.scale);
+        const std::string shot = (folder.path() / "shot.png").string();
+        const auto run = runGuideProgram({"--scale", row.scale, "--do", "shot " + shot});
+        EXPECT_EQ(run.status, 0) << run.err;
+        int width = 0, height = 0;
+        ASSERT_TRUE(platform::readPngSize(shot, width, height));
+        EXPECT_EQ(width, row.width);
+        EXPECT_EQ(height, row.height);
+    }
 }
 
 // The help lists the commands from the table the script runs by: each in one line, usage then
