@@ -1,8 +1,11 @@
 // Bad input from outside: each gives a clear message or a plain fallback, and the guide works on.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include <cairo.h>
@@ -155,9 +158,41 @@ TEST(BadInput, FromTheCommandLineEachGivesItsMessageAndStatus) {
          "The bundle folder " + emptyFolder.string() + " holds none of the program's files",
          0},
         // Scales that are no number of the range.
-        {{"--scale", "nan"}, {}, StandardOutput::Captured, "--scale: Value nan not in range", badOption},
-        {{"--scale", "inf"}, {}, StandardOutput::Captured, "--scale: Value inf not in range", badOption},
-        {{"--scale", "-inf"}, {}, StandardOutput::Captured, "--scale: Value -inf not in range", badOption},
+        {{"--scale", "abc"},
+         {},
+         StandardOutput::Captured,
+         "--scale takes a number from 0.5 to 4, not abc\n",
+         badOption},
+        {{"--scale", "0.4"},
+         {},
+         StandardOutput::Captured,
+         "--scale takes a number from 0.5 to 4, not 0.4\n",
+         badOption},
+        {{"--scale", "4.5"},
+         {},
+         StandardOutput::Captured,
+         "--scale takes a number from 0.5 to 4, not 4.5\n",
+         badOption},
+        {{"--scale", "nan"},
+         {},
+         StandardOutput::Captured,
+         "--scale takes a number from 0.5 to 4, not nan\n",
+         badOption},
+        {{"--scale", "inf"},
+         {},
+         StandardOutput::Captured,
+         "--scale takes a number from 0.5 to 4, not inf\n",
+         badOption},
+        {{"--scale", "-inf"},
+         {},
+         StandardOutput::Captured,
+         "--scale takes a number from 0.5 to 4, not -inf\n",
+         badOption},
+        {{"--scale", ""},
+         {},
+         StandardOutput::Captured,
+         "--scale takes a number from 0.5 to 4, not an empty text\n",
+         badOption},
         // What the option parser quotes of a refused argument shows as UTF-8, its controls escaped.
         {{"--can-send-mail", "\xff\x1b[2J"},
          {},
@@ -322,7 +357,6 @@ TEST(BadInput, AShotOrADumpThatCannotBeWrittenSaysWhy) {
     } rows[] = {
         {"/nonexistent/cubora/out", "/nonexistent/cubora/out: No such file or directory"},
         {"/etc/passwd/out", "/etc/passwd/out: Not a directory"},  // root passes permission checks
-        {"/dev/full", "/dev/full: No space left on device"},
         {longName, "…: No such file or directory"},
     };
     for (const auto& row : rows) {
@@ -338,5 +372,94 @@ TEST(BadInput, AShotOrADumpThatCannotBeWrittenSaysWhy) {
             EXPECT_TRUE(failures[0].ends_with(row.reason)) << failures[0];
             EXPECT_EQ(run.err.find("libpng"), std::string::npos) << run.err;
         }
+    }
+}
+
+namespace {
+
+// Lowers this process's file-size limit while it lives, for the programs started meanwhile.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &kept_);
+        rlimit lowered = kept_;
+        lowered.rlim_cur = std::min(bytes, kept_.rlim_max);
+        ::setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &kept_); }
+
+private:
+    rlimit kept_{};
+};
+
+std::set<std::string> namesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+}  // namespace
+
+// A shot or a dump replaces a regular file only once the new content is whole, with the old
+// file's permissions, and leaves nothing else in its folder; a device is written in place.
+TEST(BadInput, AShotOrADumpReplacesAFileOnlyWhenWhole) {
+    enum class Target { OldFile, LinkToOldFile, NewFile, FullDevice };
+    const struct {
+        std::string command;
+        Target target;
+        rlim_t sizeLimit;
+        std::string reason;  // empty where the file is written
+    } rows[] = {
+        {"shot", Target::OldFile, 1000, "File too large"},
+        {"dump", Target::OldFile, 1000, "File too large"},
+        {"shot", Target::FullDevice, RLIM_INFINITY, "No space left on device"},
+        {"dump", Target::FullDevice, RLIM_INFINITY, "No space left on device"},
+        {"shot", Target::OldFile, RLIM_INFINITY, ""},
+        {"dump", Target::LinkToOldFile, RLIM_INFINITY, ""},
+        {"dump", Target::NewFile, RLIM_INFINITY, ""},
+    };
+    const mode_t umask = ::umask(0);
+    ::umask(umask);
+    testing_support::fixtureBundle();  // written before any limit is lowered
+    const std::string oldContent = "the old picture";
+    for (const auto& row : rows) {
+        testing_support::TemporaryFolder folder("replaced");
+        const fs::path old = folder.path() / "k.png", link = folder.path() / "l.png";
+        if (row.target != Target::NewFile) {
+            std::ofstream(old, std::ios::binary) << oldContent;
+            fs::permissions(old, fs::perms(0640));
+        }
+        if (row.target == Target::LinkToOldFile) fs::create_symlink("k.png", link);
+        const fs::path target = row.target == Target::FullDevice      ? fs::path("/dev/full")
+                                : row.target == Target::LinkToOldFile ? link
+                                                                      : old;
+        SCOPED_TRACE(row.command + " " + target.string() + " " + row.reason);
+        const auto run = [&] {
+            const FileSizeLimit limit(row.sizeLimit);
+            return runGuideProgram({"--languages", "fr", "--do", row.command + " " + target.string()});
+        }();
+        if (row.reason.empty()) {
+            EXPECT_EQ(run.status, 0) << run.err;
+        } else {
+            EXPECT_EQ(run.status, 2) << "-1: ended by a signal\n" << run.err;
+            EXPECT_NE(run.err.find("cannot write " + target.string() + ": " + row.reason + "\n"), std::string::npos)
+                << run.err;
+        }
+        if (row.target == Target::FullDevice) continue;
+        EXPECT_EQ(namesIn(folder.path()), (row.target == Target::LinkToOldFile ? std::set<std::string>{"k.png", "l.png"}
+                                                                               : std::set<std::string>{"k.png"}));
+        if (row.target == Target::LinkToOldFile) {
+            EXPECT_TRUE(fs::is_symlink(link));
+        }
+        const std::string content = platform::readWholeFile(old.string()).bytes;
+        if (!row.reason.empty())
+            EXPECT_EQ(content, oldContent);
+        else
+            EXPECT_TRUE(content.starts_with(row.command == "shot" ? pngSignature : "{\n")) << content.substr(0, 20);
+        struct stat status {};
+        ASSERT_EQ(::stat(old.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, row.target == Target::NewFile ? 0666 & ~umask : 0640);
     }
 }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "GuideHarness.h"
 #include "ProgramRun.h"
+#include "platform/foundation/Image.h"
 #include "platform/services/TweetComposeViewController.h"
 #include "platform/shell/Script.h"
 #include "platform/views/AlertView.h"
@@ -90,24 +93,73 @@ TEST(Program, DumpsTheMenuAndFailsOnABadCommand) {
     EXPECT_NE(runGuideProgram({"--scale", "9"}).status, 0);
 }
 
-// The help lists the commands from the table the script runs by: each in one line, usage then
-// what it does, and every name in it is one the script knows.
-TEST(Program, HelpListsEveryCommandOfTheScript) {
+// The ends of --scale's range are scales of the shot.
+TEST(Program, ShotsTakeTheEndsOfTheScaleRange) {
+    const struct {
+        const char* scale;
+        int width, height;
+    } rows[] = {{"0.5", 160, 240}, {"4", 1280, 1920}};
+    const testing_support::TemporaryFolder folder("scales");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.scale);
+        const std::string shot = (folder.path() / "shot.png").string();
+        const auto run = runGuideProgram({"--scale", row.scale, "--do", "shot " + shot});
+        EXPECT_EQ(run.status, 0) << run.err;
+        int width = 0, height = 0;
+        ASSERT_TRUE(platform::readPngSize(shot, width, height));
+        EXPECT_EQ(width, row.width);
+        EXPECT_EQ(height, row.height);
+    }
+}
+
+namespace {
+
+// The lines of the help after the heading, up to the first that is not indented.
+std::vector<std::string> indentedLinesAfter(const std::string& help, const std::string& heading) {
+    std::vector<std::string> lines;
+    const auto start = help.find(heading);
+    if (start == std::string::npos) return lines;
+    std::istringstream in(help.substr(start + heading.size()));
+    for (std::string line; std::getline(in, line) && line.starts_with("  ");) lines.push_back(line);
+    return lines;
+}
+
+}  // namespace
+
+// The help lists every option and every command of the script, each in one line, its usage then
+// what it does, and nothing more; each command it names is one the script knows.
+TEST(Program, HelpListsEveryOptionAndCommand) {
+    const std::vector<std::string> options = {"--help",  "--headless",      "--languages", "--bundle",
+                                              "--scale", "--can-send-mail", "--script",    "--do"};
+    const std::vector<std::string> commands = {
+        "tap X Y",    "press ACTION",           "bar right",         "back",  "row S R", "index N",
+        "scroll DY",  "mail RESULT [ERROR...]", "tweet send|cancel", "alert", "wait MS", "shot FILE",
+        "dump FILE|-"};
     const auto help = runGuideProgram({"--help"});
     EXPECT_EQ(help.status, 0);
-    const auto commands = platform::shell::scriptCommands();
-    ASSERT_FALSE(commands.empty());
-    for (const auto& command : commands) {
-        SCOPED_TRACE(std::string(command.usage));
-        const std::string line = "\n  " + std::string(command.usage) + " ";
-        const auto at = help.out.find(line);
-        ASSERT_NE(at, std::string::npos) << help.out;
-        const auto end = help.out.find('\n', at + 1);
-        EXPECT_NE(help.out.substr(at, end - at).find(command.summary), std::string::npos);
-        EXPECT_EQ(command.usage.substr(0, command.name.size()), command.name);
+
+    // An option's line starts with its names ("-h,--help"); a long description goes on the next
+    // line, indented further.
+    std::vector<std::string> listedOptions;
+    for (const std::string& line : indentedLinesAfter(help.out, "\nOptions:\n")) {
+        if (!line.starts_with("  -")) continue;
+        const std::string names = line.substr(2, line.find(' ', 2) - 2);
+        listedOptions.push_back(names.substr(names.rfind(',') + 1));
+    }
+    EXPECT_EQ(listedOptions, options) << help.out;
+
+    const auto listedCommands =
+        indentedLinesAfter(help.out, "\nCommands of --do and --script, separated by ; or new lines:\n");
+    ASSERT_EQ(listedCommands.size(), commands.size()) << help.out;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const std::string& line = listedCommands[i];
+        EXPECT_TRUE(line.starts_with("  " + commands[i] + " ")) << line;
+        EXPECT_NE(line.find_first_not_of(' ', commands[i].size() + 2), std::string::npos) << line;
+    }
+    for (const std::string& usage : commands) {
         auto guide = launchGuide("fr");
         try {
-            guide->run(std::string(command.name));
+            guide->run(usage.substr(0, usage.find(' ')));
         } catch (const platform::shell::ScriptError& error) {
             EXPECT_EQ(std::string(error.what()).find("unknown command"), std::string::npos) << error.what();
         }

@@ -5,6 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
 
 namespace platform {
 
@@ -60,11 +65,72 @@ int writeAll(int fd, std::string_view bytes) {
     return 0;
 }
 
-int writeWholeFile(const std::string& path, std::string_view bytes) {
+namespace {
+
+// Makes or truncates the file and writes the bytes into it where it is.
+int writeInPlace(const std::string& path, std::string_view bytes) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) return errno;
     const int error = writeAll(fd, bytes);
     if (::close(fd) != 0 && error == 0) return errno;
+    return error;
+}
+
+// A new file of an unused name in the folder of `target`, named after it, made with O_EXCL so
+// that no file or link already there is followed; its mode is the usual one under the umask.
+int createBeside(const std::filesystem::path& target, std::string& made, int& fd) {
+    static constexpr std::string_view letters = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device entropy;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = "." + target.filename().string().substr(0, 200) + ".";
+        std::uint64_t value = std::uint64_t(entropy()) << 32 | entropy();
+        for (int i = 0; i < 8; ++i, value /= letters.size()) name.push_back(letters[value % letters.size()]);
+        made = (target.parent_path() / name).string();
+        fd = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) return 0;
+        if (errno != EEXIST) return errno;
+    }
+    return EEXIST;
+}
+
+// Writes the bytes into a new file beside the target and renames it over the target once it is
+// whole, with the old file's owner and permissions where there was one; a failure removes it.
+int replaceWhole(const std::filesystem::path& target, const struct stat* old, std::string_view bytes) {
+    std::string temporary;
+    int fd = -1;
+    if (const int error = createBeside(target, temporary, fd)) return error;
+    if (old) {
+        // The old owner and group where this user may give them; else the file is this user's.
+        if (::fchown(fd, old->st_uid, old->st_gid) != 0) errno = 0;
+        ::fchmod(fd, old->st_mode & (S_IRWXU | S_IRWXG | S_IRWXO));
+    }
+    int error = writeAll(fd, bytes);
+    if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
+    if (error != 0) ::unlink(temporary.c_str());
+    return error;
+}
+
+}  // namespace
+
+int writeWholeFile(const std::string& path, std::string_view bytes) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        // A name that does not exist gets a new file; a dangling link, or a name that cannot be
+        // looked up, is opened as before, which answers why.
+        struct stat link {};
+        if (errno != ENOENT || ::lstat(path.c_str(), &link) == 0 || std::filesystem::path(path).filename().empty())
+            return writeInPlace(path, bytes);
+        return replaceWhole(path, nullptr, bytes);
+    }
+    if (!S_ISREG(status.st_mode)) return writeInPlace(path, bytes);
+    // A link to a regular file stays a link, to the new content.
+    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
+    if (!resolved) return errno;
+    const int error = replaceWhole(resolved.get(), &status, bytes);
+    // A folder that takes no new file still lets a writable file in it be written in place.
+    if (error == EACCES || error == EPERM) return writeInPlace(path, bytes);
     return error;
 }
 

@@ -27,8 +27,10 @@ FileContents readWholeFile(const std::string& path, std::size_t maxBytes = std::
 // 0, or the errno of the write that failed.
 int writeAll(int fd, std::string_view bytes);
 
-// Makes or truncates the file and writes the bytes as its whole content; answers 0, or the errno
-// of what failed (opening, writing or closing it).
+// Writes the bytes as the file's whole content; answers 0, or the errno of what failed. A regular
+// file (also through a link) or a new one is written beside its name and renamed over it once
+// whole, keeping an old file's permissions, so that a failure leaves the old content; anything
+// else that exists (a device, a pipe) is written in place.
 int writeWholeFile(const std::string& path, std::string_view bytes);
 
 }  // namespace platform

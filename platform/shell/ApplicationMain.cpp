@@ -3,12 +3,14 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
-#include <cmath>
 #include <csignal>
 #include <iostream>
+#include <optional>
+#include <sstream>
 #include <string_view>
 
 #include "platform/foundation/Utf8.h"
+#include "platform/shell/ScreenPlacement.h"
 #include "platform/shell/Script.h"
 #include "platform/shell/ScriptFile.h"
 #include "platform/shell/Session.h"
@@ -18,18 +20,28 @@ namespace platform {
 
 namespace {
 
-// CLI11's range check, which NaN passes as it compares false both ways: refused here like any
-// other value out of the range.
-CLI::Validator closedRange(double min, double max) {
-    const CLI::Range range(min, max);
-    return CLI::Validator(
-        [range, min, max](std::string& input) {
-            double value = 0;
-            if (CLI::detail::lexical_cast(input, value) && std::isnan(value))
-                return "Value " + input + " not in range " + std::to_string(min) + " to " + std::to_string(max);
-            return range(input);
-        },
-        range.get_description());
+constexpr double largestScale = 4;
+
+std::string scaleNumber(double value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+// "from 0.5 to 4"
+std::string scaleRange() {
+    return "from " + scaleNumber(shell::ScreenPlacement::smallestScale) + " to " + scaleNumber(largestScale);
+}
+
+// The --scale that the text gives: a number of the window's range, else why not.
+std::optional<double> parseScale(const std::string& text, std::string& why) {
+    double value = 0;
+    // NaN fails both comparisons.
+    if (CLI::detail::lexical_cast(text, value) && value >= shell::ScreenPlacement::smallestScale &&
+        value <= largestScale)
+        return value;
+    why = "--scale takes a number " + scaleRange() + ", not " + (text.empty() ? "an empty text" : text);
+    return std::nullopt;
 }
 
 int fail(const shell::Program& program, const std::string& message, int status) {
@@ -63,22 +75,24 @@ int UIApplicationMain(int argc, char** argv, const std::optional<std::string>&, 
     // A closed output is an error to report or a line to drop, not the end of the program. The
     // command launcher's children start with SIGPIPE ignored all the same.
     std::signal(SIGPIPE, SIG_IGN);
+    // Past the file-size limit a write fails with EFBIG, which a shot or a dump reports.
+    std::signal(SIGXFSZ, SIG_IGN);
     shell::Options options;
     CLI::App cli{program.description};
     cli.name(program.name);
     cli.failure_message(parseFailure);
     cli.footer(commandsHelp());
     std::string canSendMail;
-    double scale = 2;
+    std::string scale;
     cli.add_flag("--headless", options.headless, "run without a window, for scripts and tests");
     cli.add_option("--languages", options.languages, "preferred languages, most preferred first (fr,en) or none");
     cli.add_option("--bundle", options.bundle, "folder of pictures, sound and strings tables");
-    auto* scaleOption =
-        cli.add_option("--scale", scale,
-                       "pixels per point of the window and of screenshots (unset: the window takes "
-                       "the largest of 2, 1.5 and 1 that fits the display, else the largest below 1 that "
-                       "fits, down to 0.5; screenshots 2)")
-            ->check(closedRange(1.0, 4.0));
+    auto* scaleOption = cli.add_option("--scale", scale,
+                                       "pixels per point of the window and of screenshots, " + scaleRange() +
+                                           " (unset: the window takes the largest of 2, 1.5 and 1 that fits the "
+                                           "display, else the largest below 1 that fits, down to " +
+                                           scaleNumber(shell::ScreenPlacement::smallestScale) + "; screenshots 2)")
+                            ->type_name("NUMBER");
     cli.add_option("--can-send-mail", canSendMail, "whether the mail composer can send")
         ->check(CLI::IsMember({"yes", "no"}));
     auto* script = cli.add_option("--script", options.scriptFile, "file of commands to run after launch");
@@ -89,7 +103,11 @@ int UIApplicationMain(int argc, char** argv, const std::optional<std::string>&, 
     } catch (const CLI::ParseError& error) {
         return cli.exit(error);
     }
-    if (scaleOption->count() > 0) options.scale = scale;
+    if (scaleOption->count() > 0) {
+        std::string why;
+        options.scale = parseScale(scale, why);
+        if (!options.scale) return cli.exit(CLI::ValidationError(why));
+    }
     if (!canSendMail.empty()) options.canSendMail = canSendMail == "yes";
 
     try {
