@@ -260,6 +260,39 @@ TEST(Render, TextWithoutGlyphsScrolledToItsEndShowsItsLastLineAtEveryScale) {
     }
 }
 
+// A text cut short ends where a cursor could stand: never inside a letter with its accent, a
+// joined emoji or a flag, which code points alone do not tell.
+TEST(Render, ACutEndsAtACursorPosition) {
+    const std::string family = "\U0001F469\u200D\U0001F469\u200D\U0001F467", france = "\U0001F1EB\U0001F1F7";
+    const struct {
+        std::string text;
+        std::size_t maxCharacters;
+        std::string kept;
+    } cases[] = {
+        {"abc", 3, "abc"},
+        {"abcd", 3, "abc"},
+        {"ab"
+         "e\u0301"
+         "c",
+         3, "ab"},
+        {"ab"
+         "e\u0301"
+         "c",
+         4,
+         "ab"
+         "e\u0301"},
+        {"a" + family + "z", 4, "a"},
+        {"a" + family + "z", 6, "a" + family},
+        {france + france, 3, france},
+        {"é"
+         "\u0301",
+         1, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.text.substr(0, platform::render::cursorCut(c.text, c.maxCharacters)), c.kept)
+            << c.text << " at " << c.maxCharacters;
+}
+
 TEST(Render, AFieldBeingEditedShowsItsCaret) {
     Stage stage;
     auto field = std::make_unique<platform::TextField>();

@@ -54,11 +54,14 @@ double ScreenRenderer::widthOf(const std::string& text, const Font& font) {
 }
 
 void installTextMetrics() {
-    TextMetrics::install([](const std::string& text, const Font& font,
-                            double width) { return ScreenRenderer::forThisRun().heightOf(text, font, width); },
-                         [](const std::string& text, const Font& font, double) {
-                             return ScreenRenderer::forThisRun().widthOf(text, font);
-                         });
+    TextMetrics::install(
+        [](const std::string& text, const Font& font, double width) {
+            return ScreenRenderer::forThisRun().heightOf(text, font, width);
+        },
+        [](const std::string& text, const Font& font, double) {
+            return ScreenRenderer::forThisRun().widthOf(text, font);
+        },
+        [](const std::string& text, std::size_t maxCharacters) { return cursorCut(text, maxCharacters); });
 }
 
 }  // namespace platform::render
