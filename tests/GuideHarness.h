@@ -15,8 +15,11 @@
 
 #include "app/GuideProgram.h"
 #include "platform/shell/Session.h"
+#include "platform/views/AlertView.h"
+#include "platform/views/Label.h"
 #include "platform/views/NavigationController.h"
 #include "platform/views/TableView.h"
+#include "platform/views/TextView.h"
 
 namespace testing_support {
 
@@ -133,6 +136,16 @@ inline std::unique_ptr<platform::shell::Session> launchGuide(std::optional<std::
 }
 
 // The table of the top screen's view, if it has one.
+// The texts that an alert's box shows: its title, then its message where it has one.
+inline std::vector<std::string> alertTexts(platform::AlertView& alert) {
+    std::vector<std::string> texts;
+    for (platform::View* v : alert.subviews().front()->subviews()) {
+        if (auto* label = dynamic_cast<platform::Label*>(v)) texts.push_back(label->text());
+        if (auto* text = dynamic_cast<platform::TextView*>(v)) texts.push_back(text->text());
+    }
+    return texts;
+}
+
 inline platform::TableView* frontTable(platform::shell::Session& guide) {
     for (platform::View* v : guide.navigationController()->topViewController()->view()->subviews())
         if (auto* table = dynamic_cast<platform::TableView*>(v)) return table;

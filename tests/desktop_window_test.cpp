@@ -8,6 +8,7 @@
 #include <link.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "GuideHarness.h"
 #include "ProgramRun.h"
@@ -24,6 +26,7 @@
 #include "platform/foundation/FileContents.h"
 #include "platform/services/MailComposeViewController.h"
 #include "platform/shell/DesktopWindow.h"
+#include "platform/shell/SdlLog.h"
 #include "platform/shell/SoundPlayer.h"
 #include "platform/views/AnimationClock.h"
 #include "platform/views/Button.h"
@@ -371,6 +374,7 @@ void playThreeClicks(const char* driver, std::optional<bool> opens) {
     ::dup2(err, 2);
     ::close(err);
     {
+        const platform::shell::SdlLogToLog sdlLog;  // as the window has it
         platform::shell::SoundPlayer player;
         for (int click = 0; click < 3; ++click) player.playSound(CUBORA_BUNDLE_DIR "/clic.wav");
         if (opens) {
@@ -404,6 +408,33 @@ void playThreeClicksWithEachDriver() {
 }
 
 TEST(SoundPlayer, OpensTheDeviceOnceAndLeavesStandardErrorAlone) { playThreeClicksWithEachDriver(); }
+
+// SDL's messages reach the log for as long as the window lives, its opening and closing
+// included; SDL's output before it is given back when it goes.
+void logSdlMessagesForTheWindowsLife() {
+    static std::vector<std::string> elsewhere;
+    elsewhere.clear();
+    SDL_LogOutputFunction kept = nullptr;
+    void* keptData = nullptr;
+    SDL_LogGetOutputFunction(&kept, &keptData);
+    SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char* message) { elsewhere.push_back(message); },
+                             nullptr);
+    {
+        auto guide = testing_support::launchGuide("fr", CUBORA_BUNDLE_DIR);
+        auto window = openWindow(*guide);
+        if (window) {
+            SDL_LogCritical(SDL_LOG_CATEGORY_VIDEO, "while the window is open");
+            const auto messages = guide->dump()["log"];
+            EXPECT_TRUE(std::find(messages.begin(), messages.end(), "SDL: while the window is open") != messages.end())
+                << messages;
+        }
+    }
+    SDL_LogCritical(SDL_LOG_CATEGORY_VIDEO, "once it is closed");
+    SDL_LogSetOutputFunction(kept, keptData);
+    EXPECT_EQ(elsewhere, std::vector<std::string>{"once it is closed"});
+}
+
+TEST_F(DesktopWindowTest, SdlsMessagesGoToTheLogWhileTheWindowLives) { logSdlMessagesForTheWindowsLife(); }
 
 TEST_F(DesktopWindowTest, AMailClientsLongErrorOutputIsReadAsItComes) { sendToAMailClientThatWritesMuch(); }
 

@@ -178,14 +178,30 @@ TEST(Utf8, TruncationCutsBetweenCharactersAndMarksTheCut) {
     EXPECT_EQ(platform::truncateUtf8("", 0), "");
 }
 
+// The log writes each message on one line; a text shown on screen keeps its line breaks.
 TEST(Utf8, TerminalControlsAreWrittenAsEscapes) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"\x1b[31mred", "\\x1b[31mred"},
-        {"two\nlines\r", "two\\x0alines\\x0d"},
-        {"tab\tstays", "tab\tstays"},
-        {"\x7f", "\\x7f"},
-        {"csi \xc2\x9b and nbsp \xc2\xa0", "csi \\x9b and nbsp \xc2\xa0"},
-        {"déjà", "déjà"},
+    const struct {
+        std::string text, logged, shown;
+    } cases[] = {
+        {"\x1b[31mred", "\\x1b[31mred", "\\x1b[31mred"},
+        {"two\nlines\r", "two\\x0alines\\x0d", "two\nlines\\x0d"},
+        {std::string("nul\0cut", 7), "nul\\x00cut", "nul\\x00cut"},
+        {"tab\tstays", "tab\tstays", "tab\tstays"},
+        {"\x7f", "\\x7f", "\\x7f"},
+        {"csi \xc2\x9b and nbsp \xc2\xa0", "csi \\x9b and nbsp \xc2\xa0", "csi \\x9b and nbsp \xc2\xa0"},
+        {"déjà", "déjà", "déjà"},
     };
-    for (const auto& [text, escaped] : cases) EXPECT_EQ(platform::escapeControlCharacters(text), escaped) << text;
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::escapeControlCharacters(c.text), c.logged) << c.text;
+        EXPECT_EQ(platform::printableText(c.text), c.logged) << c.text;
+        EXPECT_EQ(platform::printableText(c.text, platform::LineFeeds::Kept), c.shown) << c.text;
+    }
+    EXPECT_EQ(platform::printableText("\xff\n"), std::string(platform::replacementCharacter) + "\\x0a");
+}
+
+// A tail of bytes kept from the end of an output starts on a whole character.
+TEST(Utf8, ACharacterStartsPastTheContinuationBytesOfTheOneBefore) {
+    const std::string text = "a\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80";  // a é € 😀
+    const std::pair<std::size_t, std::size_t> cases[] = {{0, 0}, {1, 1}, {2, 3}, {4, 6}, {5, 6}, {7, 10}, {9, 10}};
+    for (const auto& [at, start] : cases) EXPECT_EQ(platform::characterStart(text, at), start) << at;
 }

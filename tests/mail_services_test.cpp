@@ -268,14 +268,46 @@ TEST(MailComposer, SendHandsTheMailToXdgEmailAsArguments) {
     EXPECT_EQ(dump["sounds"], 3);
 }
 
+// The alert shows the command's last error line cleaned as the log cleans it, but on its lines;
+// the dump keeps the message as the command wrote it.
 TEST(MailComposer, AFailedHandOverEndsWithTheCommandsError) {
+    const struct {
+        std::string script;
+        std::string message, shown;
+    } cases[] = {
+        {"echo 'xdg-email: no method available for opening mailto:' >&2",
+         "xdg-email: no method available for opening mailto:", "xdg-email: no method available for opening mailto:"},
+        {"printf 'no\\000 \\033[31mclient\\tat all\\n' >&2", std::string("no\0 \x1b[31mclient\tat all", 22),
+         "no\\x00 \\x1b[31mclient\tat all"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        FakePath path;
+        path.addProgram("xdg-email", c.script + "\nexit 3\n");
+        auto guide = launchDesktop();
+        guide->run("press informationsAction; press mailAction; wait 0; press send");
+        auto dump = guide->dump();
+        EXPECT_EQ(dump["alert"]["message"], "Erreur " + c.message);
+        EXPECT_TRUE(dump["modal"].is_null());
+        ASSERT_NE(guide->alertView(), nullptr);
+        EXPECT_EQ(testing_support::alertTexts(*guide->alertView()),
+                  (std::vector<std::string>{"Erreur", "Erreur " + c.shown}));
+    }
+}
+
+// An error line longer than what is kept of the output starts on a whole character.
+TEST(MailComposer, ALongErrorLineStartsOnAWholeCharacter) {
     FakePath path;
-    path.addProgram("xdg-email", "echo 'xdg-email: no method available for opening mailto:' >&2\nexit 3\n");
+    path.addProgram("xdg-email",
+                    "i=0; while [ $i -lt 4000 ]; do printf '\\342\\202\\254'; i=$((i+1)); done >&2\n"
+                    "printf z >&2\nexit 3\n");
     auto guide = launchDesktop();
     guide->run("press informationsAction; press mailAction; wait 0; press send");
-    auto dump = guide->dump();
-    EXPECT_EQ(dump["alert"]["message"], "Erreur xdg-email: no method available for opening mailto:");
-    EXPECT_TRUE(dump["modal"].is_null());
+    const std::string message = guide->dump()["alert"]["message"];
+    ASSERT_GT(message.size(), 4000u);
+    std::string euros;  // three bytes each: the cut falls inside one
+    while (euros.size() + 8 < message.size()) euros += "€";
+    EXPECT_EQ(message, "Erreur " + euros + "z");
 }
 
 // In the window the hand-over does not wait: the composition ends when the command does.

@@ -18,12 +18,14 @@
 #include "platform/render/Handles.h"
 #include "platform/render/Paint.h"
 #include "platform/render/ScreenRenderer.h"
+#include "platform/views/AlertView.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"
 #include "platform/views/NavigationController.h"
 #include "platform/views/Screen.h"
 #include "platform/views/TableView.h"
 #include "platform/views/TextField.h"
+#include "platform/views/TextMetrics.h"
 #include "platform/views/TextView.h"
 #include "platform/views/Window.h"
 
@@ -224,6 +226,71 @@ TEST(Render, AnEmptyLineIsAsHighAsALineOfTheFontAtEveryScale) {
     }
     Shot shot(stage.renderer, stage.window, 2);
     EXPECT_NEAR(shot.inkHeight({0, 0, 100, 100}, white), shot.inkHeight({160, 0, 100, 100}, white), 0.5);
+}
+
+// Characters that no font has are drawn as boxes; measured and drawn alike at every scale, an
+// alert of them scrolled to its end still shows its last line.
+TEST(Render, TextWithoutGlyphsScrolledToItsEndShowsItsLastLineAtEveryScale) {
+    Stage stage;
+    stage.window.makeKeyAndVisible();
+    platform::TextMetrics::install([&](const std::string& text, const platform::Font& font,
+                                       double width) { return stage.renderer.heightOf(text, font, width); },
+                                   [&](const std::string& text, const platform::Font& font, double) {
+                                       return stage.renderer.widthOf(text, font);
+                                   });
+    std::string privateUse;
+    for (int i = 0; i < 3000; ++i) privateUse += "\uE000";
+    for (const std::string& message : {privateUse, privateUse + privateUse + privateUse + privateUse}) {
+        platform::AlertView* alert = platform::AlertView::show(
+            std::make_unique<platform::AlertView>("Erreur", message, nullptr, "Annuler", std::vector<std::string>{}));
+        ASSERT_NE(alert, nullptr);
+        platform::TextView* text = nullptr;
+        for (platform::View* v : alert->subviews().front()->subviews())
+            if (auto* found = dynamic_cast<platform::TextView*>(v)) text = found;
+        ASSERT_NE(text, nullptr);
+        text->setContentOffset({0, text->maxOffsetY()});
+        const Rect frame = text->frameInWindow();
+        for (double scale : {1.0, 2.0, 3.0}) {
+            SCOPED_TRACE(testing::Message() << message.size() << " bytes at scale " << scale);
+            Shot shot(stage.renderer, stage.window, scale);
+            const Pixel box = shot.at(frame.x + 1, frame.maxY() - 1);  // the margin beside the lines
+            EXPECT_TRUE(shot.inked({frame.x, frame.maxY() - 30, frame.width, 30}, box));
+        }
+        alert->dismissWithClickedButtonIndex(0, false);
+    }
+}
+
+// A text cut short ends where a cursor could stand: never inside a letter with its accent, a
+// joined emoji or a flag, which code points alone do not tell.
+TEST(Render, ACutEndsAtACursorPosition) {
+    const std::string family = "\U0001F469\u200D\U0001F469\u200D\U0001F467", france = "\U0001F1EB\U0001F1F7";
+    const struct {
+        std::string text;
+        std::size_t maxCharacters;
+        std::string kept;
+    } cases[] = {
+        {"abc", 3, "abc"},
+        {"abcd", 3, "abc"},
+        {"ab"
+         "e\u0301"
+         "c",
+         3, "ab"},
+        {"ab"
+         "e\u0301"
+         "c",
+         4,
+         "ab"
+         "e\u0301"},
+        {"a" + family + "z", 4, "a"},
+        {"a" + family + "z", 6, "a" + family},
+        {france + france, 3, france},
+        {"é"
+         "\u0301",
+         1, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.text.substr(0, platform::render::cursorCut(c.text, c.maxCharacters)), c.kept)
+            << c.text << " at " << c.maxCharacters;
 }
 
 TEST(Render, AFieldBeingEditedShowsItsCaret) {

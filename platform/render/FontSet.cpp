@@ -40,8 +40,12 @@ FontSet::FontSet(const std::filesystem::path& fontsConf) {
     pango_cairo_context_set_font_options(context_.get(), options.get());
 }
 
+// Text is laid out in points without the target's scale, as it is measured: the boxes drawn for
+// characters that no font has are sized by the device pixels of the font's matrix, so a scaled
+// layout would wrap them otherwise. Cairo still draws the glyphs at the target's resolution.
 PangoContext* FontSet::contextFor(cairo_t* cr) {
     pango_cairo_update_context(cr, context_.get());
+    pango_context_set_matrix(context_.get(), nullptr);
     return context_.get();
 }
 

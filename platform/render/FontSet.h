@@ -16,7 +16,7 @@ public:
     // font set's.
     explicit FontSet(const std::filesystem::path& fontsConf);
 
-    // A context for laying text out on cr, with metrics that do not depend on the scale.
+    // A context for laying text out on cr in points: the same layout at every scale of cr.
     PangoContext* contextFor(cairo_t* cr);
 
     // The description of a font by its platform name and size.

@@ -10,6 +10,9 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "platform/foundation/Utf8.h"
 
 namespace platform::render {
 namespace {
@@ -149,6 +152,29 @@ double wrappedHeight(cairo_t* cr, FontSet& fonts, std::string_view text, const T
     wrapped.wrap = true;
     auto layout = makeLayout(cr, fonts, text, wrapped, width);
     return logicalHeight(layout.get());
+}
+
+std::size_t cursorCut(std::string_view text, std::size_t maxCharacters) {
+    // Whether a cursor stands before a character depends on those before it and the character
+    // itself: the start of the text up to a few past the cut decides.
+    constexpr std::size_t lookahead = 8;
+    std::vector<std::size_t> starts;  // of the characters, then the end of the piece
+    std::size_t at = 0;
+    while (at < text.size() && starts.size() < maxCharacters + lookahead) {
+        starts.push_back(at);
+        const std::size_t length = utf8CharacterLength(text, at);
+        if (length == 0) return codePointCut(text, maxCharacters);
+        at += length;
+    }
+    if (at >= text.size() && starts.size() <= maxCharacters) return text.size();
+    starts.push_back(at);
+    const int characters = int(starts.size() - 1);
+    std::vector<PangoLogAttr> attributes(starts.size());
+    pango_get_log_attrs(text.data(), int(at), -1, pango_language_get_default(), attributes.data(),
+                        int(attributes.size()));
+    for (std::size_t k = std::min(maxCharacters, std::size_t(characters)); k > 0; --k)
+        if (attributes[k].is_cursor_position) return starts[k];
+    return codePointCut(text, maxCharacters);  // one cluster longer than the cut
 }
 
 }  // namespace platform::render

@@ -1,6 +1,7 @@
 #pragma once
 // Small drawing helpers over cairo and pango, in points.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -61,5 +62,9 @@ void drawCaret(cairo_t* cr, FontSet& fonts, std::string_view text, size_t index,
 // Width and height of text on one line, and the height of wrapped text at a width.
 double textWidth(cairo_t* cr, FontSet& fonts, std::string_view text, const TextStyle& style);
 double wrappedHeight(cairo_t* cr, FontSet& fonts, std::string_view text, const TextStyle& style, double width);
+
+// How many bytes of valid UTF-8 text to keep to cut it at most `maxCharacters` characters in, at a
+// cursor position as pango finds them.
+std::size_t cursorCut(std::string_view text, std::size_t maxCharacters);
 
 }  // namespace platform::render

@@ -4,8 +4,8 @@
 #include <png.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -14,30 +14,36 @@
 namespace platform::render {
 namespace {
 
+// libpng's message, kept in a fixed buffer: nothing that could throw runs inside libpng's frames.
+struct PngFault {
+    char message[256] = "";
+};
+
 // libpng's faults end up in the answer, not on standard error: the error handler keeps the
 // message and jumps back, warnings are dropped.
-[[noreturn]] void keepError(png_structp png, png_const_charp message) {
-    *static_cast<std::string*>(png_get_error_ptr(png)) = message ? message : "libpng failed";
+[[noreturn]] void keepError(png_structp png, png_const_charp message) noexcept {
+    auto* fault = static_cast<PngFault*>(png_get_error_ptr(png));
+    std::snprintf(fault->message, sizeof fault->message, "%s", message ? message : "libpng failed");
     png_longjmp(png, 1);
 }
-void dropWarning(png_structp, png_const_charp) {}
+void dropWarning(png_structp, png_const_charp) noexcept {}
 
 // No exception may cross libpng's frames: a failed append is a libpng error.
-void append(png_structp png, png_bytep data, png_size_t length) {
+void append(png_structp png, png_bytep data, png_size_t length) noexcept {
     bool appended = true;
     try {
         static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
-    } catch (const std::bad_alloc&) {
+    } catch (...) {
         appended = false;
     }
     if (!appended) png_error(png, "not enough memory for the picture");
 }
-void flushNothing(png_structp) {}
+void flushNothing(png_structp) noexcept {}
 
 // libpng's write structures, destroyed together.
 struct PngWriteStructs {
-    explicit PngWriteStructs(std::string& error)
-        : png(png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, keepError, dropWarning)),
+    explicit PngWriteStructs(PngFault& fault)
+        : png(png_create_write_struct(PNG_LIBPNG_VER_STRING, &fault, keepError, dropWarning)),
           info(png ? png_create_info_struct(png) : nullptr) {}
     PngWriteStructs(const PngWriteStructs&) = delete;
     PngWriteStructs& operator=(const PngWriteStructs&) = delete;
@@ -47,7 +53,8 @@ struct PngWriteStructs {
     png_infop info;
 };
 
-// The image encoded into `encoded`; false, with libpng's message in `error`, where it fails.
+// The image encoded into `encoded`; false, with libpng's message kept in the structs' fault, where
+// it fails.
 bool encode(png_structp png, png_infop info, const unsigned char* data, int width, int height, int stride,
             std::string& encoded) {
     std::vector<png_byte> row(std::size_t(width) * 3);
@@ -83,12 +90,12 @@ std::string writeRgbPng(cairo_surface_t* image, const std::filesystem::path& fil
     const unsigned char* data = cairo_image_surface_get_data(image);
     if (!data || width <= 0 || height <= 0) return "no image to write";
 
-    std::string error;
+    PngFault fault;
     std::string encoded;
     {
-        const PngWriteStructs structs(error);
+        const PngWriteStructs structs(fault);
         if (!structs.info) return "libpng could not start";
-        if (!encode(structs.png, structs.info, data, width, height, stride, encoded)) return error;
+        if (!encode(structs.png, structs.info, data, width, height, stride, encoded)) return fault.message;
     }
     if (const int failed = writeWholeFile(file.string(), encoded)) return std::strerror(failed);
     return {};

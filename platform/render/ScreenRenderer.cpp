@@ -44,7 +44,7 @@ std::string ScreenRenderer::writePng(View& window, double scale, const std::file
     return writeRgbPng(surface.get(), file);
 }
 
-// Measures on a context without scale; metrics are unhinted, so they hold at every scale.
+// Measures on a context without scale; text is drawn laid out the same way at every scale.
 double ScreenRenderer::heightOf(const std::string& text, const Font& font, double width) {
     return wrappedHeight(measuring_.get(), fonts_, text, TextStyle::of(font), width);
 }
@@ -54,11 +54,14 @@ double ScreenRenderer::widthOf(const std::string& text, const Font& font) {
 }
 
 void installTextMetrics() {
-    TextMetrics::install([](const std::string& text, const Font& font,
-                            double width) { return ScreenRenderer::forThisRun().heightOf(text, font, width); },
-                         [](const std::string& text, const Font& font, double) {
-                             return ScreenRenderer::forThisRun().widthOf(text, font);
-                         });
+    TextMetrics::install(
+        [](const std::string& text, const Font& font, double width) {
+            return ScreenRenderer::forThisRun().heightOf(text, font, width);
+        },
+        [](const std::string& text, const Font& font, double) {
+            return ScreenRenderer::forThisRun().widthOf(text, font);
+        },
+        [](const std::string& text, std::size_t maxCharacters) { return cursorCut(text, maxCharacters); });
 }
 
 }  // namespace platform::render

@@ -15,6 +15,7 @@
 
 #include "platform/foundation/Log.h"
 #include "platform/foundation/TextPieces.h"
+#include "platform/foundation/Utf8.h"
 
 extern char** environ;
 
@@ -49,7 +50,8 @@ bool drain(int fd, std::string& tail) {
         if (n > 0) {
             ++reads;
             tail.append(buffer, static_cast<size_t>(n));
-            if (tail.size() > 2 * errorTailBytes) tail.erase(0, tail.size() - errorTailBytes);
+            // What is kept starts on a whole character.
+            if (tail.size() > 2 * errorTailBytes) tail.erase(0, characterStart(tail, tail.size() - errorTailBytes));
             continue;
         }
         if (n == 0) return false;

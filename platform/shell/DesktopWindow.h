@@ -16,6 +16,7 @@
 #include "platform/services/ServiceRecord.h"
 #include "platform/shell/ScreenPlacement.h"
 #include "platform/shell/SdlHandles.h"
+#include "platform/shell/SdlLog.h"
 #include "platform/shell/SoundPlayer.h"
 
 namespace platform::shell {
@@ -64,6 +65,9 @@ private:
     void release();
 
     Session& session_;
+    // First made and last gone: SDL's messages of the window's whole life, its opening and
+    // closing included, reach the log.
+    SdlLogToLog sdlLog_;
     ScreenPlacement placement_;
     SDL_Point drawable_{0, 0};
     // Drawable pixels per unit of the window's coordinates.

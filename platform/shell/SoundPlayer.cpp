@@ -22,8 +22,6 @@ void setAlsaErrorHandler(void* alsa, AlsaErrorHandler handler) {
     if (auto set = reinterpret_cast<AlsaSetErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(handler);
 }
 
-void logSdlMessage(void*, int, SDL_LogPriority, const char* message) { log(std::string("SDL: ") + message); }
-
 // CD-quality stereo; SDL converts to whatever the hardware takes.
 SDL_AudioSpec wantedSpec() {
     SDL_AudioSpec spec{};
@@ -37,8 +35,6 @@ SDL_AudioSpec wantedSpec() {
 }  // namespace
 
 SoundPlayer::SoundPlayer() {
-    SDL_LogGetOutputFunction(&previousLog_, &previousLogData_);
-    SDL_LogSetOutputFunction(logSdlMessage, nullptr);
     alsa_ = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);  // SDL's own, or the one it would load
     setAlsaErrorHandler(alsa_, dropAlsaError);
 }
@@ -48,7 +44,6 @@ SoundPlayer::~SoundPlayer() {
     device_.reset();
     sounds_.clear();
     if (audio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    SDL_LogSetOutputFunction(previousLog_, previousLogData_);
     setAlsaErrorHandler(alsa_, nullptr);  // ALSA's own again
     if (alsa_) dlclose(alsa_);
 }

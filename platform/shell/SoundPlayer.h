@@ -12,8 +12,8 @@
 namespace platform::shell {
 
 // Opens the audio device once, at the first sound; where none opens, says so in one log line and
-// plays nothing from then on. While it lives SDL's messages go to the log and ALSA's are
-// dropped: no audio library writes to standard error.
+// plays nothing from then on. While it lives ALSA's messages are dropped; SDL's go to the log
+// where its owner has them go there (SdlLogToLog): no audio library writes to standard error.
 class SoundPlayer {
 public:
     SoundPlayer();
@@ -38,8 +38,6 @@ private:
     AudioDevice device_;
     SDL_AudioSpec deviceSpec_{};
     std::map<std::string, Samples> sounds_;
-    SDL_LogOutputFunction previousLog_ = nullptr;
-    void* previousLogData_ = nullptr;
     void* alsa_ = nullptr;  // libasound's handle, where it is there
 };
 

@@ -22,6 +22,16 @@ constexpr double buttonHeight = 43;
 // The least space kept between the box and the screen's edges.
 constexpr double screenMargin = 10;
 
+// A text as the box shows it: from outside, so cleaned as the log cleans its lines but with its
+// line breaks and tabs, and cut short at a cursor position after `maxCharacters` characters.
+std::string shownText(const std::string& text, std::size_t maxCharacters) {
+    std::string shown = printableText(text, LineFeeds::Kept);
+    const std::size_t kept = TextMetrics::cutAt(shown, maxCharacters);
+    if (kept >= shown.size()) return shown;
+    shown.resize(kept);
+    return shown + "…";
+}
+
 template <class T>
 std::unique_ptr<T> alertText(const std::string& text, Font font, Rect frame) {
     auto view = std::make_unique<T>();
@@ -73,8 +83,9 @@ void AlertView::layOut() {
     const double width = boxWidth - 2 * inset;
     double y = 16;
     Font titleFont = Font::boldSystemFontOfSize(18);
-    double titleHeight = std::max(22.0, TextMetrics::heightOf(title_, titleFont, width));
-    box->addSubview(alertLabel(title_, titleFont, {inset, y, width, titleHeight}));
+    const std::string shownTitle = printableText(title_, LineFeeds::Kept);
+    double titleHeight = std::max(22.0, TextMetrics::heightOf(shownTitle, titleFont, width));
+    box->addSubview(alertLabel(shownTitle, titleFont, {inset, y, width, titleHeight}));
     y += titleHeight + 6;
 
     // The other buttons first, the cancel button at the bottom.
@@ -87,7 +98,7 @@ void AlertView::layOut() {
 
     if (!message_.empty()) {
         // Cut short: laid out whole, a far longer message comes back as one line and does not scroll.
-        const std::string message = truncateUtf8(message_, shownMessageCharacters);
+        const std::string message = shownText(message_, shownMessageCharacters);
         Font messageFont = Font::systemFontOfSize(16);
         const double messageHeight = TextMetrics::heightOf(message, messageFont, width);
         // What the screen leaves for the message once the rest of the box has its place.
@@ -105,9 +116,10 @@ void AlertView::layOut() {
     for (const auto& [title, index] : buttons) {
         int buttonIndex = index;
         box->addSubview(makeBevelledButton(
-            title, Color::colorWithRedGreenBlueAlpha(0.42, 0.48, 0.64, 0.75), 18, {inset, y, width, buttonHeight},
-            {"dismissWithClickedButtonIndex",
-             [this, buttonIndex] { dismissWithClickedButtonIndex(buttonIndex, true); }}));
+            printableText(title, LineFeeds::Kept), Color::colorWithRedGreenBlueAlpha(0.42, 0.48, 0.64, 0.75), 18,
+            {inset, y, width, buttonHeight}, {"dismissWithClickedButtonIndex", [this, buttonIndex] {
+                                                  dismissWithClickedButtonIndex(buttonIndex, true);
+                                              }}));
         y += buttonHeight + 8;
     }
     double height = (buttons.empty() ? y : y - 8) + 14;

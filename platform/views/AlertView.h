@@ -43,7 +43,9 @@ public:
     void dismissWithClickedButtonIndex(int buttonIndex, bool animated);
 
     static constexpr double fadeDurationMs = 200;
-    // The box shows this many characters of a longer message, then "…"; message() keeps it whole.
+    // The box shows this many characters of a longer message at most, then "…", cut where a cursor
+    // could stand. Its texts show control characters but tab and line feed as escapes ("\x1b") and
+    // bytes that are no UTF-8 as U+FFFD, as the log does; the accessors keep the texts as given.
     static constexpr std::size_t shownMessageCharacters = 10000;
 
 private:

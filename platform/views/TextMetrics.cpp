@@ -4,6 +4,7 @@
 
 #include "platform/foundation/Run.h"
 #include "platform/foundation/TextPieces.h"
+#include "platform/foundation/Utf8.h"
 
 namespace platform {
 namespace {
@@ -12,6 +13,7 @@ namespace {
 struct InstalledMeasures {
     TextMetrics::Measure height;
     TextMetrics::Measure width;
+    TextMetrics::Cut cut;
 };
 
 InstalledMeasures& installed() { return Run::current().part<InstalledMeasures>(); }
@@ -40,6 +42,13 @@ double TextMetrics::widthOf(const std::string& text, const Font& font) {
     return characters(text) * font.size * 0.55;
 }
 
-void TextMetrics::install(Measure height, Measure width) { installed() = {std::move(height), std::move(width)}; }
+std::size_t TextMetrics::cutAt(const std::string& text, std::size_t maxCharacters) {
+    if (const auto& cut = installed().cut) return cut(text, maxCharacters);
+    return codePointCut(text, maxCharacters);
+}
+
+void TextMetrics::install(Measure height, Measure width, Cut cut) {
+    installed() = {std::move(height), std::move(width), std::move(cut)};
+}
 
 }  // namespace platform
