@@ -21,14 +21,14 @@
 namespace platform::shell {
 namespace {
 
-constexpr double wheelStep = 40;   // points per wheel notch
-constexpr Uint64 maxStepMs = 100;  // a stalled loop does not jump animations to their end
+constexpr double wheelStep = 40;  // points per wheel notch
 constexpr int idleWaitMs = 500;
-constexpr int animationWaitMs = 16;
 // While outside commands run the loop also wakes for their output, and for the display's
 // connection where it has one; what comes otherwise (other threads' events) waits this long.
 constexpr int commandWaitMs = 50;
 constexpr int commandWaitWithoutConnectionMs = 10;
+
+double nowMs() { return double(SDL_GetPerformanceCounter()) * 1000 / double(SDL_GetPerformanceFrequency()); }
 
 std::string sdlError(const std::string& what) { return what + " (" + SDL_GetError() + ")"; }
 
@@ -112,7 +112,6 @@ DesktopWindow::DesktopWindow(Session& session)
     backend.playSound = [this](const std::string& path) { sound_->playSound(path); };
     ServiceRecord::shared().installBackend(std::move(backend));
     SDL_StopTextInput();  // until a text field is tapped
-    lastTick_ = SDL_GetTicks64();
 }
 
 SDL_Point DesktopWindow::screenPixels(double scale) { return {Screen::pixelWidth(scale), Screen::pixelHeight(scale)}; }
@@ -151,7 +150,8 @@ void DesktopWindow::run() {
     const int connection = displayConnection(window_.get());
     while (open_) {
         SDL_Event event;
-        const int wait = AnimationClock::shared().hasAnimations() ? animationWaitMs : idleWaitMs;
+        const std::optional<double> due = pacer_.waitMs(nowMs(), AnimationClock::shared());
+        const int wait = due ? int(std::ceil(*due)) : idleWaitMs;
         if (waitForEvent(event, wait, session_.commandLauncher(), connection)) {
             do {
                 if (!handleEvent(event)) break;
@@ -253,17 +253,11 @@ void DesktopWindow::wheel(double dy) {
 }
 
 void DesktopWindow::frame() {
-    const Uint64 now = SDL_GetTicks64();
-    const Uint64 step = std::min(now - lastTick_, maxStepMs);
-    lastTick_ = now;
-    AnimationClock& clock = AnimationClock::shared();
-    if (clock.hasAnimations()) {
-        clock.advance(double(step));
-        dirty_ = true;
-    }
+    const FramePacer::Frame frame = pacer_.frame(nowMs(), AnimationClock::shared());
+    if (frame == FramePacer::Frame::Moved) dirty_ = true;
     if (session_.commandLauncher().poll()) dirty_ = true;  // the mail composition may have ended
     layOut();  // the window manager may have resized the window without a word
-    if (dirty_) draw();
+    if (dirty_ && frame != FramePacer::Frame::NotYet) draw();
 }
 
 void DesktopWindow::draw() {

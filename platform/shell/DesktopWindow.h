@@ -14,6 +14,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/render/Handles.h"
 #include "platform/services/ServiceRecord.h"
+#include "platform/shell/FramePacer.h"
 #include "platform/shell/ScreenPlacement.h"
 #include "platform/shell/SdlHandles.h"
 #include "platform/shell/SoundPlayer.h"
@@ -35,7 +36,7 @@ public:
 
     // One event, as the loop gets it; false once the window is to close.
     bool handleEvent(const SDL_Event& event);
-    // Advances the animation clock by real time and draws the screen when needed.
+    // Draws the screen when needed; while animations run, on their beat, advancing the clock.
     void frame();
 
     SDL_Window* sdlWindow() const { return window_.get(); }
@@ -77,7 +78,7 @@ private:
     bool open_ = true;
     bool dirty_ = true;
     bool textInput_ = false;
-    Uint64 lastTick_ = 0;
+    FramePacer pacer_;
     unsigned long framesDrawn_ = 0;
 };
 
