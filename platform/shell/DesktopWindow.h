@@ -49,7 +49,7 @@ public:
 
 private:
     static SDL_Point screenPixels(double scale);
-    // Follows the size of the window: where the screen lies in it, and the surfaces it is drawn
+    // Follows the size of the window: where the screen lies in it, and the surface it is drawn
     // into. False where there is nothing to draw into.
     bool layOut();
     Point pointOf(int x, int y) const;
@@ -70,9 +70,12 @@ private:
     // Drawable pixels per unit of the window's coordinates.
     double pixelsPerUnit_ = 1;
     SdlHandle<SDL_Window> window_;
-    SdlHandle<SDL_Renderer> renderer_;
-    SdlHandle<SDL_Texture> texture_;
-    render::Handle<cairo_surface_t> surface_;
+    // The window's surface, SDL's, valid until the window's size changes; what the screen is
+    // drawn into (in its pixels, or copied into them).
+    SDL_Surface* shown_ = nullptr;
+    void* shownPixels_ = nullptr;
+    render::Handle<cairo_surface_t> screen_;
+    SdlHandle<SDL_Surface> copy_;
     std::unique_ptr<SoundPlayer> sound_;
     platform::ServiceRecord::Backend previousBackend_;
     bool open_ = true;
