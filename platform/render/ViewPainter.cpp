@@ -112,19 +112,12 @@ void paintTurned(cairo_t* cr, cairo_surface_t* face, const HorizontalFlip& flip,
         const double first = (middle + ((0.5 - to.offsetY - m.y0) / m.yy - middle) * step) * m.yy + toFaceRow;
         covered.push_back({x, c.index, begin, end, first, step});
     }
-    // In bands of columns, each from top to bottom: a target row reads a slanting line of the
-    // face, so that the rows of the face that a band reads stay in the cache from row to row.
-    constexpr std::size_t band = 32;
-    for (std::size_t left = 0; left < covered.size(); left += band) {
-        const auto begin = covered.begin() + std::ptrdiff_t(left);
-        const auto end = covered.begin() + std::ptrdiff_t(std::min(covered.size(), left + band));
-        for (int y = 0; y < to.height; ++y) {
-            std::uint32_t* row = to.row(y);
-            for (auto c = begin; c != end; ++c) {
-                if (y < c->rowBegin || y >= c->rowEnd) continue;
-                const int faceY = std::clamp(int(c->first + y * c->step), 0, from.height - 1);
-                row[c->x] = over(from.row(faceY)[c->faceX], row[c->x]);
-            }
+    for (int y = 0; y < to.height; ++y) {
+        std::uint32_t* row = to.row(y);
+        for (const Covered& c : covered) {
+            if (y < c.rowBegin || y >= c.rowEnd) continue;
+            const int faceY = std::clamp(int(c.first + y * c.step), 0, from.height - 1);
+            row[c.x] = over(from.row(faceY)[c.faceX], row[c.x]);
         }
     }
     cairo_surface_mark_dirty(target);
