@@ -112,12 +112,18 @@ void paintTurned(cairo_t* cr, cairo_surface_t* face, const HorizontalFlip& flip,
         const double first = (middle + ((0.5 - to.offsetY - m.y0) / m.yy - middle) * step) * m.yy + toFaceRow;
         covered.push_back({x, c.index, begin, end, first, step});
     }
+    // The height scale changes one way across the face: the columns that reach a row lie together.
+    const bool growing = covered.front().step > covered.back().step;
     for (int y = 0; y < to.height; ++y) {
+        const auto reaches = [y](const Covered& c) { return y >= c.rowBegin && y < c.rowEnd; };
+        const auto first = growing ? std::partition_point(covered.begin(), covered.end(),
+                                                          [&](const Covered& c) { return !reaches(c); })
+                                   : covered.begin();
+        const auto last = growing ? covered.end() : std::partition_point(first, covered.end(), reaches);
         std::uint32_t* row = to.row(y);
-        for (const Covered& c : covered) {
-            if (y < c.rowBegin || y >= c.rowEnd) continue;
-            const int faceY = std::clamp(int(c.first + y * c.step), 0, from.height - 1);
-            row[c.x] = over(from.row(faceY)[c.faceX], row[c.x]);
+        for (auto c = first; c != last; ++c) {
+            const int faceY = std::clamp(int(c->first + y * c->step), 0, from.height - 1);
+            row[c->x] = over(from.row(faceY)[c->faceX], row[c->x]);
         }
     }
     cairo_surface_mark_dirty(target);
