@@ -9,6 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,8 +18,11 @@
 
 #include "LaunchGuide.h"
 #include "platform/render/ScreenRenderer.h"
+#include "platform/services/ServiceRecord.h"
 #include "platform/shell/Session.h"
+#include "platform/views/AnimationClock.h"
 #include "platform/views/NavigationController.h"
+#include "platform/views/Screen.h"
 #include "platform/views/TableView.h"
 #include "platform/views/Window.h"
 
@@ -121,6 +126,58 @@ void BM_RenderCraftIndexScrolling(benchmark::State& state) {
     renderFrames(state, *session, table);
 }
 BENCHMARK(BM_RenderCraftIndexScrolling)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// Frames of a transition caught at 30 % of its time, at scale range(0), after those of the still
+// screen it leaves: "still_ms" is a still frame, "x_still" a moving frame against it.
+void renderTransition(benchmark::State& state, const std::string& reach, const std::string& start, double durationMs) {
+    using Clock = std::chrono::steady_clock;
+    auto session = launchGuide();
+    platform::ServiceRecord::shared().setCanSendMail(true);
+    session->run(reach);
+    const double scale = double(state.range(0));
+    auto& renderer = platform::render::ScreenRenderer::forThisRun();
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, platform::Screen::pixelWidth(scale),
+                                                          platform::Screen::pixelHeight(scale));
+    renderer.renderInto(surface, *session->window(), scale);
+    constexpr int stillFrames = 50;
+    const Clock::time_point stillStart = Clock::now();
+    for (int i = 0; i < stillFrames; ++i) renderer.renderInto(surface, *session->window(), scale);
+    const double stillMs = std::chrono::duration<double, std::milli>(Clock::now() - stillStart).count() / stillFrames;
+
+    session->run(start);
+    auto& clock = platform::AnimationClock::shared();
+    clock.advance(durationMs * 0.3);
+    if (!clock.hasAnimations()) {
+        state.SkipWithError("nothing moves");
+        cairo_surface_destroy(surface);
+        return;
+    }
+    renderer.renderInto(surface, *session->window(), scale);
+    const Clock::time_point movingStart = Clock::now();
+    for (auto _ : state) renderer.renderInto(surface, *session->window(), scale);
+    const double movingMs = std::chrono::duration<double, std::milli>(Clock::now() - movingStart).count() /
+                            double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["still_ms"] = stillMs;
+    state.counters["x_still"] = movingMs / stillMs;
+    cairo_surface_destroy(surface);
+}
+
+void atEachScale(benchmark::internal::Benchmark* frames) {
+    frames->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
+// The main menu's push of the crafting index.
+void BM_PushFrame(benchmark::State& state) {
+    renderTransition(state, "", "press craftAction", platform::AnimationClock::pushDurationMs);
+}
+BENCHMARK(BM_PushFrame)->Apply(atEachScale);
+
+// The information screen's flip to the mail composer.
+void BM_FlipFrame(benchmark::State& state) {
+    renderTransition(state, "press informationsAction; wait 0", "press mailAction",
+                     platform::AnimationClock::modalDurationMs);
+}
+BENCHMARK(BM_FlipFrame)->Apply(atEachScale);
 
 }  // namespace
 

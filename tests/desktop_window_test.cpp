@@ -150,6 +150,9 @@ void fitAndTapThroughTheWindow() {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     EXPECT_FALSE(window->handleEvent(quit));
+    for (const std::string& path : loadedObjects())
+        for (const char* gl : {"libGL", "libEGL", "_dri.so", "libLLVM"})
+            EXPECT_EQ(fs::path(path).filename().string().find(gl), std::string::npos) << path << ": frames need no GL";
 }
 
 TEST_F(DesktopWindowTest, OpensToFitTheDisplayAndTapsPushAndPopScreens) { fitAndTapThroughTheWindow(); }
@@ -183,6 +186,24 @@ void clickAfterAResize() {
 
     const SDL_Rect drawn = window->screenArea();
     EXPECT_EQ((std::vector<int>{drawn.x, drawn.y, drawn.w, drawn.h}), (std::vector<int>{250, 0, 400, 600}));
+    // The window's pixels: the navigation bar's blue-grey from edge to edge of the screen, black
+    // bands beside it.
+    SDL_Surface* shown = SDL_GetWindowSurface(window->sdlWindow());
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->w, 900);
+    const auto shownAt = [&](SDL_Point p) {
+        Uint8 r = 0, g = 0, b = 0;
+        SDL_GetRGB(reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(shown->pixels) + p.y * shown->pitch)[p.x],
+                   shown->format, &r, &g, &b);
+        return std::vector<int>{r, g, b};
+    };
+    for (const double x : {1.0, 160.0, 319.0}) {
+        const std::vector<int> bar = shownAt(drawnAt({x, 22}));
+        EXPECT_GT(bar[2], bar[0]) << x;
+        EXPECT_GT(bar[2], 60) << x;
+    }
+    for (const SDL_Point band : {SDL_Point{248, 22}, SDL_Point{651, 22}, SDL_Point{100, 300}, SDL_Point{899, 599}})
+        EXPECT_EQ(shownAt(band), (std::vector<int>{0, 0, 0})) << band.x;
     platform::View& menu = *guide->navigationController()->topViewController()->view();
     platform::Button* craft = buttonWithAction(menu, "craftAction");
     ASSERT_NE(craft, nullptr);

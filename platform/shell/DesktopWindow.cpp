@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <stdexcept>
+#include <string>
 
 #include "platform/render/ScreenRenderer.h"
 #include "platform/services/DesktopServices.h"
@@ -21,14 +23,14 @@
 namespace platform::shell {
 namespace {
 
-constexpr double wheelStep = 40;   // points per wheel notch
-constexpr Uint64 maxStepMs = 100;  // a stalled loop does not jump animations to their end
+constexpr double wheelStep = 40;  // points per wheel notch
 constexpr int idleWaitMs = 500;
-constexpr int animationWaitMs = 16;
 // While outside commands run the loop also wakes for their output, and for the display's
 // connection where it has one; what comes otherwise (other threads' events) waits this long.
 constexpr int commandWaitMs = 50;
 constexpr int commandWaitWithoutConnectionMs = 10;
+
+double nowMs() { return double(SDL_GetPerformanceCounter()) * 1000 / double(SDL_GetPerformanceFrequency()); }
 
 std::string sdlError(const std::string& what) { return what + " (" + SDL_GetError() + ")"; }
 
@@ -43,6 +45,10 @@ void startVideo() {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(sdlError("no display can be opened"));
+    // The screen is drawn whole with cairo and only needs showing: on X11 the window's surface
+    // goes to the server as it is, with no GL. Elsewhere SDL picks; the user's
+    // SDL_FRAMEBUFFER_ACCELERATION holds over both.
+    if (std::string(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 // The usable area of the display the window opens on: the whole display where it tells none.
@@ -83,8 +89,7 @@ DesktopWindow::DesktopWindow(Session& session)
     window_.reset(SDL_CreateWindow(session.program().windowTitle.c_str(), SDL_WINDOWPOS_CENTERED_DISPLAY(display),
                                    SDL_WINDOWPOS_CENTERED_DISPLAY(display), screenPixels(scale).x,
                                    screenPixels(scale).y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN));
-    if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
-    if (!renderer_) {
+    if (!window_) {
         const std::string reason = sdlError("no display can be opened");
         release();
         throw std::runtime_error(reason);
@@ -112,27 +117,45 @@ DesktopWindow::DesktopWindow(Session& session)
     backend.playSound = [this](const std::string& path) { sound_->playSound(path); };
     ServiceRecord::shared().installBackend(std::move(backend));
     SDL_StopTextInput();  // until a text field is tapped
-    lastTick_ = SDL_GetTicks64();
 }
 
 SDL_Point DesktopWindow::screenPixels(double scale) { return {Screen::pixelWidth(scale), Screen::pixelHeight(scale)}; }
 
-// The screen is drawn at the size it is shown at, so that text stays sharp.
+// The screen is drawn at the size it is shown at, so that text stays sharp, straight into the
+// window's surface where its pixels are cairo's, else beside it and copied in.
 bool DesktopWindow::layOut() {
-    int width = 0, height = 0;
-    if (SDL_GetRendererOutputSize(renderer_.get(), &width, &height) != 0 || width <= 0 || height <= 0)
-        return bool(texture_);
+    SDL_Surface* shown = SDL_GetWindowSurface(window_.get());
+    if (!shown || shown->w <= 0 || shown->h <= 0) {
+        shown_ = nullptr;
+        screen_.reset();
+        return false;
+    }
     int windowWidth = 0, windowHeight = 0;
     SDL_GetWindowSize(window_.get(), &windowWidth, &windowHeight);
-    pixelsPerUnit_ = windowWidth > 0 ? double(width) / windowWidth : 1;
-    if (texture_ && drawable_.x == width && drawable_.y == height) return true;
-    drawable_ = {width, height};
-    placement_ = ScreenPlacement(width, height);
-    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                     placement_.width(), placement_.height()));
-    surface_.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, placement_.width(), placement_.height()));
+    pixelsPerUnit_ = windowWidth > 0 ? double(shown->w) / windowWidth : 1;
+    // A surface made again after a resize may come back at the same address: the pixels tell.
+    if (screen_ && shown == shown_ && shown->pixels == shownPixels_ && shown->w == drawable_.x &&
+        shown->h == drawable_.y)
+        return true;
+    shown_ = shown;
+    shownPixels_ = shown->pixels;
+    drawable_ = {shown->w, shown->h};
+    placement_ = ScreenPlacement(shown->w, shown->h);
+    const Uint32 format = shown->format->format;
+    if ((format == SDL_PIXELFORMAT_XRGB8888 || format == SDL_PIXELFORMAT_ARGB8888) && !SDL_MUSTLOCK(shown)) {
+        auto* corner = static_cast<unsigned char*>(shown->pixels) + std::ptrdiff_t(placement_.y()) * shown->pitch +
+                       std::ptrdiff_t(placement_.x()) * 4;
+        screen_.reset(cairo_image_surface_create_for_data(corner, CAIRO_FORMAT_RGB24, placement_.width(),
+                                                          placement_.height(), shown->pitch));
+        copy_.reset();
+    } else {
+        screen_.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, placement_.width(), placement_.height()));
+        copy_.reset(SDL_CreateRGBSurfaceWithFormatFrom(
+            cairo_image_surface_get_data(screen_.get()), placement_.width(), placement_.height(), 32,
+            cairo_image_surface_get_stride(screen_.get()), SDL_PIXELFORMAT_XRGB8888));
+    }
     dirty_ = true;
-    return bool(texture_);
+    return cairo_surface_status(screen_.get()) == CAIRO_STATUS_SUCCESS;
 }
 
 DesktopWindow::~DesktopWindow() { release(); }
@@ -140,9 +163,8 @@ DesktopWindow::~DesktopWindow() { release(); }
 void DesktopWindow::release() {
     ServiceRecord::shared().installBackend(previousBackend_);
     sound_.reset();
-    surface_.reset();
-    texture_.reset();
-    renderer_.reset();
+    copy_.reset();
+    screen_.reset();  // before the window's surface it draws into
     window_.reset();
     SDL_Quit();
 }
@@ -151,7 +173,8 @@ void DesktopWindow::run() {
     const int connection = displayConnection(window_.get());
     while (open_) {
         SDL_Event event;
-        const int wait = AnimationClock::shared().hasAnimations() ? animationWaitMs : idleWaitMs;
+        const std::optional<double> due = pacer_.waitMs(nowMs(), AnimationClock::shared());
+        const int wait = due ? int(std::ceil(*due)) : idleWaitMs;
         if (waitForEvent(event, wait, session_.commandLauncher(), connection)) {
             do {
                 if (!handleEvent(event)) break;
@@ -253,31 +276,27 @@ void DesktopWindow::wheel(double dy) {
 }
 
 void DesktopWindow::frame() {
-    const Uint64 now = SDL_GetTicks64();
-    const Uint64 step = std::min(now - lastTick_, maxStepMs);
-    lastTick_ = now;
-    AnimationClock& clock = AnimationClock::shared();
-    if (clock.hasAnimations()) {
-        clock.advance(double(step));
-        dirty_ = true;
-    }
+    const FramePacer::Frame frame = pacer_.frame(nowMs(), AnimationClock::shared());
+    if (frame == FramePacer::Frame::Moved) dirty_ = true;
     if (session_.commandLauncher().poll()) dirty_ = true;  // the mail composition may have ended
     layOut();  // the window manager may have resized the window without a word
-    if (dirty_) draw();
+    if (dirty_ && frame != FramePacer::Frame::NotYet) draw();
 }
 
 void DesktopWindow::draw() {
     dirty_ = false;
     Window* window = session_.window();
-    if (!window || !texture_) return;
-    render::ScreenRenderer::forThisRun().renderInto(surface_.get(), *window, placement_.scale());
-    SDL_UpdateTexture(texture_.get(), nullptr, cairo_image_surface_get_data(surface_.get()),
-                      cairo_image_surface_get_stride(surface_.get()));
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);  // the bands beside or above and below the screen
-    SDL_RenderClear(renderer_.get());
-    const SDL_Rect screen{placement_.x(), placement_.y(), placement_.width(), placement_.height()};
-    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &screen);
-    SDL_RenderPresent(renderer_.get());
+    if (!window || !screen_ || cairo_surface_status(screen_.get()) != CAIRO_STATUS_SUCCESS) return;
+    render::ScreenRenderer::forThisRun().renderInto(screen_.get(), *window, placement_.scale());
+    SDL_Rect screen{placement_.x(), placement_.y(), placement_.width(), placement_.height()};
+    if (copy_) SDL_BlitSurface(copy_.get(), nullptr, shown_, &screen);
+    // The bands beside or above and below the screen.
+    const SDL_Rect bands[] = {{0, 0, drawable_.x, screen.y},
+                              {0, screen.y + screen.h, drawable_.x, drawable_.y - screen.y - screen.h},
+                              {0, screen.y, screen.x, screen.h},
+                              {screen.x + screen.w, screen.y, drawable_.x - screen.x - screen.w, screen.h}};
+    SDL_FillRects(shown_, bands, 4, SDL_MapRGB(shown_->format, 0, 0, 0));
+    SDL_UpdateWindowSurface(window_.get());
     ++framesDrawn_;
 }
 

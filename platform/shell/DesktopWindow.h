@@ -14,6 +14,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/render/Handles.h"
 #include "platform/services/ServiceRecord.h"
+#include "platform/shell/FramePacer.h"
 #include "platform/shell/ScreenPlacement.h"
 #include "platform/shell/SdlHandles.h"
 #include "platform/shell/SdlLog.h"
@@ -36,7 +37,7 @@ public:
 
     // One event, as the loop gets it; false once the window is to close.
     bool handleEvent(const SDL_Event& event);
-    // Advances the animation clock by real time and draws the screen when needed.
+    // Draws the screen when needed; while animations run, on their beat, advancing the clock.
     void frame();
 
     SDL_Window* sdlWindow() const { return window_.get(); }
@@ -49,7 +50,7 @@ public:
 
 private:
     static SDL_Point screenPixels(double scale);
-    // Follows the size of the window: where the screen lies in it, and the surfaces it is drawn
+    // Follows the size of the window: where the screen lies in it, and the surface it is drawn
     // into. False where there is nothing to draw into.
     bool layOut();
     Point pointOf(int x, int y) const;
@@ -73,15 +74,18 @@ private:
     // Drawable pixels per unit of the window's coordinates.
     double pixelsPerUnit_ = 1;
     SdlHandle<SDL_Window> window_;
-    SdlHandle<SDL_Renderer> renderer_;
-    SdlHandle<SDL_Texture> texture_;
-    render::Handle<cairo_surface_t> surface_;
+    // The window's surface, SDL's, valid until the window's size changes; what the screen is
+    // drawn into (in its pixels, or copied into them).
+    SDL_Surface* shown_ = nullptr;
+    void* shownPixels_ = nullptr;
+    render::Handle<cairo_surface_t> screen_;
+    SdlHandle<SDL_Surface> copy_;
     std::unique_ptr<SoundPlayer> sound_;
     platform::ServiceRecord::Backend previousBackend_;
     bool open_ = true;
     bool dirty_ = true;
     bool textInput_ = false;
-    Uint64 lastTick_ = 0;
+    FramePacer pacer_;
     unsigned long framesDrawn_ = 0;
 };
 
