@@ -93,8 +93,8 @@ std::set<std::string> loadedObjects() {
 }
 
 // What opening the window loaded stays loaded to the end of the process: SDL unloads the
-// display's GL driver when it quits, and what the driver still held would then be reported as
-// leaks that name no library.
+// libraries it opened when it quits, and what they still held would then be reported as leaks
+// that name no library.
 std::unique_ptr<DesktopWindow> openWindow(platform::shell::Session& guide) {
     const std::set<std::string> before = loadedObjects();
     try {
