@@ -24,6 +24,7 @@
 
 #include "GuideHarness.h"
 #include "ProgramRun.h"
+#include "platform/shell/WindowModule.h"
 
 namespace {
 
@@ -125,7 +126,9 @@ TEST(WindowFrontEnd, WithoutAUsableModuleTheProgramSaysSoInOneLineAndFails) {
     };
     // The stamp's note, found by its type and name, claims a description larger than the file.
     const auto stampRunsPastTheFile = [](std::string& bytes) {
-        const std::string typeAndName("\1\0\0\0Cubora\0", 11);
+        std::string typeAndName(sizeof platform::shell::windowModuleStampNoteType, '\0');
+        std::memcpy(typeAndName.data(), &platform::shell::windowModuleStampNoteType, typeAndName.size());
+        typeAndName.append(platform::shell::windowModuleNoteName, sizeof platform::shell::windowModuleNoteName);
         const std::size_t at = bytes.find(typeAndName);
         ASSERT_NE(at, std::string::npos);
         const std::uint32_t descriptionSize = 1 << 20;

@@ -27,7 +27,7 @@ inline constexpr const char* windowModuleEntryPointName = "platform_window_run";
 // The module's build stamp travels in an ELF note of ours, which the loader maps with the module's
 // first segment and lists in a PT_NOTE program header. The program reads it from the file before
 // it opens the module: a module of another build is refused before any of its code runs.
-inline constexpr char windowModuleNoteName[] = "Cubora";
+inline constexpr char windowModuleNoteName[] = "PlatformWindow";
 inline constexpr std::uint32_t windowModuleStampNoteType = 1;
 
 // The note, laid out as the ELF note format has it; an aggregate, so that it is read-only data.
@@ -55,6 +55,6 @@ constexpr WindowModuleStampNote<StampSize> windowModuleStampNote(const char (&te
 }  // namespace platform::shell
 
 // Places the note of the build stamp `text` (a string literal) in the module that this appears in.
-#define PLATFORM_WINDOW_MODULE_STAMP_NOTE(text)             \
-    [[gnu::section(".note.cubora.window-stamp"), gnu::used, \
+#define PLATFORM_WINDOW_MODULE_STAMP_NOTE(text)               \
+    [[gnu::section(".note.platform.window-stamp"), gnu::used, \
       gnu::aligned(4)]] constexpr auto platformWindowModuleStampNote = platform::shell::windowModuleStampNote(text)
