@@ -70,14 +70,25 @@ std::string repairUtf8(std::string_view text) {
     return out;
 }
 
-std::string truncateUtf8(std::string_view text, std::size_t maxCharacters) {
+namespace {
+
+// Where the text goes on after its first `count` characters (a byte that starts none counts as
+// one), or its size when it is no longer.
+std::size_t afterCharacters(std::string_view text, std::size_t count) {
     std::size_t at = 0;
-    for (std::size_t count = 0; at < text.size(); ++count) {
-        if (count == maxCharacters) return std::string(text.substr(0, at)) + "…";
+    for (std::size_t counted = 0; at < text.size() && counted < count; ++counted) {
         const std::size_t length = utf8CharacterLength(text, at);
         at += length == 0 ? 1 : length;
     }
-    return std::string(text);
+    return at;
+}
+
+}  // namespace
+
+std::string truncateUtf8(std::string_view text, std::size_t maxCharacters) {
+    const std::size_t at = afterCharacters(text, maxCharacters);
+    if (at >= text.size()) return std::string(text);
+    return std::string(text.substr(0, at)) + "…";
 }
 
 namespace {
@@ -102,11 +113,7 @@ bool joinsThePrevious(char32_t c) {
 }  // namespace
 
 std::size_t codePointCut(std::string_view text, std::size_t maxCharacters) {
-    std::size_t at = 0;
-    for (std::size_t count = 0; at < text.size() && count < maxCharacters; ++count) {
-        const std::size_t length = utf8CharacterLength(text, at);
-        at += length == 0 ? 1 : length;
-    }
+    std::size_t at = afterCharacters(text, maxCharacters);
     if (at >= text.size()) return text.size();
     while (at > 0) {
         const std::size_t before = previousStart(text, at);
