@@ -282,6 +282,8 @@ void DesktopWindow::showFrame(FramePacer::Frame frame) {
     if (session_.commandLauncher().poll()) dirty_ = true;  // the mail composition may have ended
     layOut();  // the window manager may have resized the window without a word
     if (dirty_ && frame != FramePacer::Frame::NotYet) draw();
+    // Once nothing moves, a click that has played stops the audio, so that a still window sleeps.
+    if (sound_ && !AnimationClock::shared().hasAnimations()) sound_->stopWhenPlayed();
 }
 
 void DesktopWindow::draw() {
