@@ -175,6 +175,20 @@ bool resize(DesktopWindow& window, int width, int height) {
     return false;
 }
 
+// The red, green and blue of a pixel of a surface, read in the surface's own format.
+std::vector<int> colourAt(SDL_Surface& surface, SDL_Point p) {
+    const int bytes = surface.format->BytesPerPixel;
+    if (SDL_MUSTLOCK(&surface)) SDL_LockSurface(&surface);
+    const Uint8* at = static_cast<const Uint8*>(surface.pixels) + p.y * surface.pitch + p.x * bytes;
+    Uint32 value = 0;
+    for (int i = 0; i < bytes; ++i)
+        value |= Uint32(at[i]) << (SDL_BYTEORDER == SDL_LIL_ENDIAN ? 8 * i : 8 * (bytes - 1 - i));
+    if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(value, surface.format, &r, &g, &b);
+    return {r, g, b};
+}
+
 // The screen keeps its 2:3 shape in the middle of a wider window; a click goes through the same
 // placement, computed here on its own.
 void clickAfterAResize() {
@@ -192,12 +206,7 @@ void clickAfterAResize() {
     SDL_Surface* shown = SDL_GetWindowSurface(window->sdlWindow());
     ASSERT_NE(shown, nullptr);
     ASSERT_EQ(shown->w, 900);
-    const auto shownAt = [&](SDL_Point p) {
-        Uint8 r = 0, g = 0, b = 0;
-        SDL_GetRGB(reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(shown->pixels) + p.y * shown->pitch)[p.x],
-                   shown->format, &r, &g, &b);
-        return std::vector<int>{r, g, b};
-    };
+    const auto shownAt = [&](SDL_Point p) { return colourAt(*shown, p); };
     for (const double x : {1.0, 160.0, 319.0}) {
         const std::vector<int> bar = shownAt(drawnAt({x, 22}));
         EXPECT_GT(bar[2], bar[0]) << x;
