@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <sstream>
@@ -174,6 +175,20 @@ bool resize(DesktopWindow& window, int width, int height) {
     return false;
 }
 
+// The red, green and blue of a pixel of a surface, read in the surface's own format.
+std::vector<int> colourAt(SDL_Surface& surface, SDL_Point p) {
+    const int bytes = surface.format->BytesPerPixel;
+    if (SDL_MUSTLOCK(&surface)) SDL_LockSurface(&surface);
+    const Uint8* at = static_cast<const Uint8*>(surface.pixels) + p.y * surface.pitch + p.x * bytes;
+    Uint32 value = 0;
+    for (int i = 0; i < bytes; ++i)
+        value |= Uint32(at[i]) << (SDL_BYTEORDER == SDL_LIL_ENDIAN ? 8 * i : 8 * (bytes - 1 - i));
+    if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(value, surface.format, &r, &g, &b);
+    return {r, g, b};
+}
+
 // The screen keeps its 2:3 shape in the middle of a wider window; a click goes through the same
 // placement, computed here on its own.
 void clickAfterAResize() {
@@ -191,12 +206,7 @@ void clickAfterAResize() {
     SDL_Surface* shown = SDL_GetWindowSurface(window->sdlWindow());
     ASSERT_NE(shown, nullptr);
     ASSERT_EQ(shown->w, 900);
-    const auto shownAt = [&](SDL_Point p) {
-        Uint8 r = 0, g = 0, b = 0;
-        SDL_GetRGB(reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(shown->pixels) + p.y * shown->pitch)[p.x],
-                   shown->format, &r, &g, &b);
-        return std::vector<int>{r, g, b};
-    };
+    const auto shownAt = [&](SDL_Point p) { return colourAt(*shown, p); };
     for (const double x : {1.0, 160.0, 319.0}) {
         const std::vector<int> bar = shownAt(drawnAt({x, 22}));
         EXPECT_GT(bar[2], bar[0]) << x;
@@ -383,10 +393,31 @@ void sendToAMailClientThatWritesMuch() {
     EXPECT_LT(endedAt - clickedAt, std::chrono::seconds(8)) << "20 MB read slowly";
 }
 
-// The sound player opens the device at the first sound and not again: where none opens, one log
-// line says so. Nothing of SDL or ALSA reaches standard error, whatever the driver does.
+// SDL_AUDIODRIVER set to a driver while it lives.
+class AudioDriver {
+public:
+    explicit AudioDriver(const char* driver) {
+        if (const char* set = std::getenv("SDL_AUDIODRIVER")) kept_ = set;
+        ::setenv("SDL_AUDIODRIVER", driver, 1);
+    }
+    ~AudioDriver() {
+        if (kept_)
+            ::setenv("SDL_AUDIODRIVER", kept_->c_str(), 1);
+        else
+            ::unsetenv("SDL_AUDIODRIVER");
+    }
+    AudioDriver(const AudioDriver&) = delete;
+    AudioDriver& operator=(const AudioDriver&) = delete;
+
+private:
+    std::optional<std::string> kept_;
+};
+
+// The sound player opens the device at the first sound and not again while it plays: where none
+// opens, one log line says so. Nothing of SDL or ALSA reaches standard error, whatever the driver
+// does.
 void playThreeClicks(const char* driver, std::optional<bool> opens) {
-    ::setenv("SDL_AUDIODRIVER", driver, 1);
+    const AudioDriver set(driver);
     testing_support::TestRun run;
     const fs::path errFile = fs::temp_directory_path() / ("cubora-sound-" + std::to_string(::getpid()));
     std::fflush(stderr);
@@ -412,8 +443,6 @@ void playThreeClicks(const char* driver, std::optional<bool> opens) {
 }
 
 void playThreeClicksWithEachDriver() {
-    const char* set = std::getenv("SDL_AUDIODRIVER");
-    const std::optional<std::string> kept = set ? std::optional<std::string>(set) : std::nullopt;
     const struct {
         const char* driver;
         std::optional<bool> opens;  // unset: as the machine has a sound card or not
@@ -422,13 +451,92 @@ void playThreeClicksWithEachDriver() {
         SCOPED_TRACE(row.driver);
         playThreeClicks(row.driver, row.opens);
     }
-    if (kept)
-        ::setenv("SDL_AUDIODRIVER", kept->c_str(), 1);
-    else
-        ::unsetenv("SDL_AUDIODRIVER");
 }
 
 TEST(SoundPlayer, OpensTheDeviceOnceAndLeavesStandardErrorAlone) { playThreeClicksWithEachDriver(); }
+
+// The threads of this process whose names start with `prefix`, once there are `expected` of
+// them (a thread names itself once it runs) or two seconds have passed.
+int threadsNamed(const std::string& prefix, int expected) {
+    int count = 0;
+    for (int wait = 0; wait < 200; ++wait) {
+        count = 0;
+        for (const auto& task : fs::directory_iterator("/proc/self/task")) {
+            std::string name;
+            std::getline(std::ifstream(task.path() / "comm"), name);
+            count += name.starts_with(prefix);
+        }
+        if (count == expected) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return count;
+}
+
+// Once a sound has played, the device closes and SDL's audio stops, its thread with it; the next
+// sound starts them again.
+TEST(SoundPlayer, StopsOnceTheSoundHasPlayedAndStartsAgainForTheNext) {
+    const AudioDriver dummy("dummy");
+    testing_support::TestRun run;
+    platform::shell::SoundPlayer player;
+    for (int click = 0; click < 2; ++click) {
+        SCOPED_TRACE(click);
+        player.playSound(CUBORA_BUNDLE_DIR "/clic.wav");
+        ASSERT_TRUE(player.hasDevice());
+        EXPECT_EQ(threadsNamed("SDLAudio", 1), 1);
+        for (int wait = 0; wait < 500 && player.hasDevice(); ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            player.stopWhenPlayed();
+        }
+        EXPECT_FALSE(player.hasDevice());
+        EXPECT_EQ(threadsNamed("SDLAudio", 0), 0);
+    }
+}
+
+// How many times the threads of this process other than the calling one have been switched in.
+long wakesOfOtherThreads() {
+    const std::string self = std::to_string(::gettid());
+    long wakes = 0;
+    for (const auto& task : fs::directory_iterator("/proc/self/task")) {
+        if (task.path().filename() == self) continue;
+        std::ifstream status(task.path() / "status");
+        for (std::string line; std::getline(status, line);) {
+            const auto colon = line.find(':');
+            const std::string field = line.substr(0, colon);
+            if (field == "voluntary_ctxt_switches" || field == "nonvoluntary_ctxt_switches")
+                wakes += std::stol(line.substr(colon + 1));
+        }
+    }
+    return wakes;
+}
+
+// After a click and its sound, a still window wakes for its own idle timer and nothing else.
+void restAfterAClick() {
+    const AudioDriver dummy("dummy");
+    auto guide = testing_support::launchGuide("fr", CUBORA_BUNDLE_DIR);
+    auto window = openWindow(*guide);
+    if (!window) return;
+    window->frame();
+    platform::Button* craft =
+        buttonWithAction(*guide->navigationController()->topViewController()->view(), "craftAction");
+    ASSERT_NE(craft, nullptr);
+    const SDL_Point pixel = window->pixelOf(craft->frameInWindow().center());
+    long wakes = -1;
+    std::thread user([&] {
+        pushClick(pixel);
+        std::this_thread::sleep_for(std::chrono::seconds(1));  // the push, and the sound
+        const long before = wakesOfOtherThreads();
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        wakes = wakesOfOtherThreads() - before;
+        pushQuit();
+    });
+    window->run();
+    user.join();
+    EXPECT_EQ(guide->dump()["sounds"], 1);
+    EXPECT_EQ(guide->navigationController()->viewControllers().size(), 2u);
+    EXPECT_LE(wakes, 15) << "at most 5 a second";
+}
+
+TEST_F(DesktopWindowTest, AStillWindowSleepsOnceAClickHasPlayed) { restAfterAClick(); }
 
 // SDL's messages reach the log for as long as the window lives, its opening and closing
 // included; SDL's output before it is given back when it goes.

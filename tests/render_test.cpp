@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 #include <unistd.h>
@@ -361,20 +362,27 @@ TEST(Render, TableDrawsPinnedHeadersTheIndexStripAndTheSelection) {
     EXPECT_LT(blue.r, 40);
 }
 
+// A screen of one colour, the size of the window.
+std::unique_ptr<platform::View> screenOf(Color colour) {
+    auto view = std::make_unique<platform::View>(platform::Screen::mainScreenBounds());
+    view->setBackgroundColor(colour);
+    return view;
+}
+
+// A red screen, a blue one presented over it that flips, and a small green view in front of both
+// at (150, 230, 20, 20).
+struct FlipStage : Stage {
+    FlipStage() { add(screenOf(Color::colorWithRedGreenBlueAlpha(0, 1, 0, 1))).setFrame({150, 230, 20, 20}); }
+    platform::View& behind = add(screenOf(Color::colorWithRedGreenBlueAlpha(1, 0, 0, 1)));
+    platform::View& presented = add(screenOf(Color::colorWithRedGreenBlueAlpha(0, 0, 1, 1)));
+};
+
 // A flipping screen is drawn as its showing side, narrowed and in perspective: the edge that
 // comes forward taller than the screen, the one going back shorter. What lies in front stays flat.
 TEST(Render, AFlipDrawsTheShowingSideTurnedAndWhatIsInFrontFlat) {
     constexpr Pixel blue{0, 0, 255}, green{0, 255, 0};
-    Stage stage;
-    auto side = [](Color colour) {
-        auto view = std::make_unique<platform::View>(platform::Screen::mainScreenBounds());
-        view->setBackgroundColor(colour);
-        return view;
-    };
-    stage.add(side(Color::colorWithRedGreenBlueAlpha(1, 0, 0, 1)));
-    platform::View& presented = stage.add(side(Color::colorWithRedGreenBlueAlpha(0, 0, 1, 1)));
-    platform::View& front = stage.add(side(Color::colorWithRedGreenBlueAlpha(0, 1, 0, 1)));
-    front.setFrame({150, 230, 20, 20});
+    FlipStage stage;
+    platform::View& presented = stage.presented;
     const struct {
         double progress;
         Pixel shown;
@@ -399,6 +407,46 @@ TEST(Render, AFlipDrawsTheShowingSideTurnedAndWhatIsInFrontFlat) {
         Shot shot(stage.renderer, stage.window, scale);
         EXPECT_FALSE(shot.inked({0, 0, 150, 480}, white));
         EXPECT_FALSE(shot.inked({171, 0, 149, 480}, white));
+    }
+}
+
+// Around edge-on the turning side narrows to less than a device pixel, then to nothing: it is
+// drawn where it covers pixels' centres and leaves the rest of the screen alone, at every scale.
+TEST(Render, AFlipAroundEdgeOnDrawsNoMoreThanTheSideCovers) {
+    constexpr Pixel green{0, 255, 0};
+    FlipStage stage;
+    platform::View& presented = stage.presented;
+    for (double scale : {1.0, 1.5, 2.0, 4.0}) {
+        // Distances from the half: fixed ones, and those where the side is about `pixels` wide.
+        std::vector<double> offsets = {0, 1e-6, 1e-4, 5e-4, 1e-3};
+        for (double pixels : {0.25, 0.5, 0.9, 1.1, 2.0}) offsets.push_back(pixels / (320 * std::numbers::pi * scale));
+        for (double offset : offsets) {
+            for (double progress : {0.5 - offset, 0.5 + offset}) {
+                SCOPED_TRACE(testing::Message() << progress << " at " << scale);
+                presented.setFlip(progress);
+                Shot shot(stage.renderer, stage.window, scale);
+                EXPECT_FALSE(shot.inked({0, 0, 150, 480}, white));
+                EXPECT_FALSE(shot.inked({171, 0, 149, 480}, white));
+                EXPECT_EQ(shot.at(160, 240), green);
+            }
+        }
+    }
+}
+
+// A translucent side blends over what lies behind it channel by channel.
+TEST(Render, ATranslucentFlippingSideBlendsEachChannel) {
+    Stage stage;
+    platform::View& presented = stage.add(screenOf(Color::colorWithRedGreenBlueAlpha(0, 0, 1, 0.5)));
+    for (double scale : {1.0, 2.0}) {
+        for (double progress : {0.75, 1.0}) {
+            SCOPED_TRACE(testing::Message() << progress << " at " << scale);
+            presented.setFlip(progress);
+            Shot shot(stage.renderer, stage.window, scale);
+            const Pixel blended = shot.at(100, 240);
+            EXPECT_NEAR(blended.r, 127, 1) << blended;
+            EXPECT_NEAR(blended.g, 127, 1) << blended;
+            EXPECT_EQ(blended.b, 255) << blended;
+        }
     }
 }
 

@@ -50,15 +50,18 @@ struct Pixels {
     double offsetX = 0, offsetY = 0;  // a pixel's index is its device coordinate plus these
 };
 
-// A premultiplied colour over another.
+// A premultiplied colour over another, each channel on its own.
 std::uint32_t over(std::uint32_t source, std::uint32_t destination) {
     const std::uint32_t alpha = source >> 24;
     if (alpha == 255) return source;
     if (alpha == 0) return destination;
     const std::uint32_t keep = 255 - alpha;
-    const std::uint32_t redBlue = ((destination & 0xff00ff) * keep + 0x800080) / 255 & 0xff00ff;
-    const std::uint32_t alphaGreen = ((destination >> 8 & 0xff00ff) * keep + 0x800080) / 255 & 0xff00ff;
-    return source + (redBlue | alphaGreen << 8);
+    std::uint32_t result = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const std::uint32_t kept = ((destination >> shift & 0xff) * keep + 127) / 255;
+        result |= std::min<std::uint32_t>(255, (source >> shift & 0xff) + kept) << shift;
+    }
+    return result;
 }
 
 // Paints a face, drawn at the screen's size on a surface like the target's, turned as the flip
@@ -112,6 +115,7 @@ void paintTurned(cairo_t* cr, cairo_surface_t* face, const HorizontalFlip& flip,
         const double first = (middle + ((0.5 - to.offsetY - m.y0) / m.yy - middle) * step) * m.yy + toFaceRow;
         covered.push_back({x, c.index, begin, end, first, step});
     }
+    if (covered.empty()) return;  // a face narrower than a pixel, between two pixels' centres
     // The height scale changes one way across the face: the columns that reach a row lie together.
     const bool growing = covered.front().step > covered.back().step;
     for (int y = 0; y < to.height; ++y) {

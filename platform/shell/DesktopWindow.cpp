@@ -24,13 +24,10 @@ namespace platform::shell {
 namespace {
 
 constexpr double wheelStep = 40;  // points per wheel notch
-constexpr int idleWaitMs = 500;
 // While outside commands run the loop also wakes for their output, and for the display's
 // connection where it has one; what comes otherwise (other threads' events) waits this long.
 constexpr int commandWaitMs = 50;
 constexpr int commandWaitWithoutConnectionMs = 10;
-
-double nowMs() { return double(SDL_GetPerformanceCounter()) * 1000 / double(SDL_GetPerformanceFrequency()); }
 
 std::string sdlError(const std::string& what) { return what + " (" + SDL_GetError() + ")"; }
 
@@ -79,7 +76,7 @@ bool waitForEvent(SDL_Event& event, int timeoutMs, CommandLauncher& launcher, in
 }  // namespace
 
 DesktopWindow::DesktopWindow(Session& session)
-    : session_(session), previousBackend_(ServiceRecord::shared().backend()) {
+    : session_(session), previousBackend_(ServiceRecord::shared().backend()), loop_(*this, AnimationClock::shared()) {
     if (!session.window()) throw std::runtime_error("the application has no window");
     startVideo();
     constexpr int display = 0;
@@ -111,6 +108,7 @@ DesktopWindow::DesktopWindow(Session& session)
         release();
         throw std::runtime_error(reason);
     }
+    connection_ = displayConnection(window_.get());
     sound_ = std::make_unique<SoundPlayer>();
     // The window plays the sound, and hears of the commands it starts from its loop.
     ServiceRecord::Backend backend = desktopBackend(session.commandLauncher(), CommandWaiting::No);
@@ -170,18 +168,22 @@ void DesktopWindow::release() {
 }
 
 void DesktopWindow::run() {
-    const int connection = displayConnection(window_.get());
-    while (open_) {
-        SDL_Event event;
-        const std::optional<double> due = pacer_.waitMs(nowMs(), AnimationClock::shared());
-        const int wait = due ? int(std::ceil(*due)) : idleWaitMs;
-        if (waitForEvent(event, wait, session_.commandLauncher(), connection)) {
-            do {
-                if (!handleEvent(event)) break;
-            } while (SDL_PollEvent(&event));
-        }
-        if (open_) frame();
+    while (loop_.turn()) {
     }
+}
+
+double DesktopWindow::nowMs() {
+    return double(SDL_GetPerformanceCounter()) * 1000 / double(SDL_GetPerformanceFrequency());
+}
+
+bool DesktopWindow::handleEvents(int timeoutMs) {
+    SDL_Event event;
+    if (waitForEvent(event, timeoutMs, session_.commandLauncher(), connection_)) {
+        do {
+            if (!handleEvent(event)) break;
+        } while (SDL_PollEvent(&event));
+    }
+    return open_;
 }
 
 Point DesktopWindow::pointOf(int x, int y) const {
@@ -275,12 +277,13 @@ void DesktopWindow::wheel(double dy) {
     dirty_ = true;
 }
 
-void DesktopWindow::frame() {
-    const FramePacer::Frame frame = pacer_.frame(nowMs(), AnimationClock::shared());
+void DesktopWindow::showFrame(FramePacer::Frame frame) {
     if (frame == FramePacer::Frame::Moved) dirty_ = true;
     if (session_.commandLauncher().poll()) dirty_ = true;  // the mail composition may have ended
     layOut();  // the window manager may have resized the window without a word
     if (dirty_ && frame != FramePacer::Frame::NotYet) draw();
+    // Once nothing moves, a click that has played stops the audio, so that a still window sleeps.
+    if (sound_ && !AnimationClock::shared().hasAnimations()) sound_->stopWhenPlayed();
 }
 
 void DesktopWindow::draw() {

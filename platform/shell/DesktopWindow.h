@@ -14,7 +14,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/render/Handles.h"
 #include "platform/services/ServiceRecord.h"
-#include "platform/shell/FramePacer.h"
+#include "platform/shell/FrameLoop.h"
 #include "platform/shell/ScreenPlacement.h"
 #include "platform/shell/SdlHandles.h"
 #include "platform/shell/SdlLog.h"
@@ -24,11 +24,11 @@ namespace platform::shell {
 
 class Session;
 
-class DesktopWindow {
+class DesktopWindow : private FrameLoop::Host {
 public:
     // Opens the window; throws std::runtime_error with the reason when no display can be opened.
     explicit DesktopWindow(Session& session);
-    ~DesktopWindow();
+    ~DesktopWindow() override;
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;
 
@@ -38,7 +38,7 @@ public:
     // One event, as the loop gets it; false once the window is to close.
     bool handleEvent(const SDL_Event& event);
     // Draws the screen when needed; while animations run, on their beat, advancing the clock.
-    void frame();
+    void frame() { loop_.frame(); }
 
     SDL_Window* sdlWindow() const { return window_.get(); }
     // The window coordinates of a screen point, as mouse events give them.
@@ -65,6 +65,10 @@ private:
     void draw();
     void release();
 
+    double nowMs() override;
+    bool handleEvents(int timeoutMs) override;
+    void showFrame(FramePacer::Frame frame) override;
+
     Session& session_;
     // First made and last gone: SDL's messages of the window's whole life, its opening and
     // closing included, reach the log.
@@ -74,6 +78,7 @@ private:
     // Drawable pixels per unit of the window's coordinates.
     double pixelsPerUnit_ = 1;
     SdlHandle<SDL_Window> window_;
+    int connection_ = -1;  // the display's connection, where the loop can wait on it
     // The window's surface, SDL's, valid until the window's size changes; what the screen is
     // drawn into (in its pixels, or copied into them).
     SDL_Surface* shown_ = nullptr;
@@ -85,7 +90,7 @@ private:
     bool open_ = true;
     bool dirty_ = true;
     bool textInput_ = false;
-    FramePacer pacer_;
+    FrameLoop loop_;
     unsigned long framesDrawn_ = 0;
 };
 

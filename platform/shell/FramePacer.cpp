@@ -23,6 +23,7 @@ FramePacer::Frame FramePacer::frame(double nowMs, AnimationClock& clock) {
     }
     lastFrameMs_ = nowMs;
     clock.advance(step);
+    if (!clock.hasAnimations()) moving_ = false;  // the next animation starts from its first frame
     return Frame::Moved;
 }
 

@@ -10,8 +10,9 @@ namespace platform::shell {
 
 // When the window draws while animations run, and how far each frame moves them: frames come on
 // a steady beat counted from the one before, each advancing the clock by the time since then (a
-// stall by no more than longestStepMs). The first frame after a still spell advances it by
-// nothing, so that an animation's time starts with the first frame drawn after it starts.
+// stall by no more than longestStepMs). The frame that ends the last animation ends the moving
+// spell, and the first frame after a still spell advances the clock by nothing, so that an
+// animation's time starts with the first frame drawn after it starts.
 class FramePacer {
 public:
     static constexpr double beatMs = 1000.0 / 60;
@@ -28,7 +29,7 @@ public:
     std::optional<double> waitMs(double nowMs, const AnimationClock& clock) const;
 
 private:
-    bool moving_ = false;  // the last frame drew animations
+    bool moving_ = false;  // the last frame drew animations that still run
     double lastFrameMs_ = 0;
     double nextFrameMs_ = 0;
 };

@@ -40,16 +40,20 @@ SoundPlayer::SoundPlayer() {
 }
 
 SoundPlayer::~SoundPlayer() {
-    // The device and the sounds go while SDL's audio still runs.
-    device_.reset();
-    sounds_.clear();
-    if (audio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    stop();
     setAlsaErrorHandler(alsa_, nullptr);  // ALSA's own again
     if (alsa_) dlclose(alsa_);
 }
 
+// The device goes while SDL's audio still runs.
+void SoundPlayer::stop() {
+    device_.reset();
+    if (audio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audio_ = false;
+}
+
+// SDL converts to the spec asked for, so that the sounds converted once serve every device.
 bool SoundPlayer::openDevice() {
-    state_ = State::Failed;
     audio_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (audio_) {
         const SDL_AudioSpec wanted = wantedSpec();
@@ -57,9 +61,10 @@ bool SoundPlayer::openDevice() {
     }
     if (!device_) {
         log(std::string("No sound: no audio device could be opened (") + SDL_GetError() + ")");
+        failed_ = true;
+        stop();
         return false;
     }
-    state_ = State::Open;
     return true;
 }
 
@@ -91,12 +96,19 @@ const SoundPlayer::Samples* SoundPlayer::load(const std::string& path) {
 }
 
 void SoundPlayer::playSound(const std::string& path) {
-    if (state_ == State::Failed || (state_ == State::Unopened && !openDevice())) return;
+    if (failed_ || (!device_ && !openDevice())) return;
     const Samples* samples = load(path);
     if (!samples) return;
     SDL_ClearQueuedAudio(device_.get());
     SDL_QueueAudio(device_.get(), samples->data(), Uint32(samples->size()));
     SDL_PauseAudioDevice(device_.get(), 0);
+    // The samples, then what the device holds of them: two of its buffers.
+    const Uint64 frames = samples->size() / (SDL_AUDIO_BITSIZE(deviceSpec_.format) / 8 * deviceSpec_.channels);
+    playsUntilMs_ = SDL_GetTicks64() + (frames + 2 * Uint64(deviceSpec_.samples)) * 1000 / Uint64(deviceSpec_.freq) + 1;
+}
+
+void SoundPlayer::stopWhenPlayed() {
+    if (device_ && SDL_GetTicks64() >= playsUntilMs_ && SDL_GetQueuedAudioSize(device_.get()) == 0) stop();
 }
 
 }  // namespace platform::shell

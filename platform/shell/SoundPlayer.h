@@ -11,9 +11,11 @@
 
 namespace platform::shell {
 
-// Opens the audio device once, at the first sound; where none opens, says so in one log line and
-// plays nothing from then on. While it lives ALSA's messages are dropped; SDL's go to the log
-// where its owner has them go there (SdlLogToLog): no audio library writes to standard error.
+// Starts SDL's audio and opens a device for a sound, and stops both once the sound has played
+// (SDL's audio threads wake many times a second while they run, even paused); where no device
+// opens, says so in one log line and plays nothing from then on. While it lives ALSA's messages
+// are dropped; SDL's go to the log where its owner has them go there (SdlLogToLog): no audio
+// library writes to standard error.
 class SoundPlayer {
 public:
     SoundPlayer();
@@ -23,6 +25,8 @@ public:
 
     // Plays a WAV file at once, cutting off what was playing; nothing when there is no sound.
     void playSound(const std::string& path);
+    // Closes the device and stops SDL's audio where what was played has ended.
+    void stopWhenPlayed();
     // Whether the device is open.
     bool hasDevice() const { return bool(device_); }
 
@@ -31,10 +35,11 @@ private:
     using Samples = std::vector<Uint8>;
     const Samples* load(const std::string& path);
     bool openDevice();
+    void stop();
 
-    enum class State { Unopened, Open, Failed };
-    State state_ = State::Unopened;
+    bool failed_ = false;
     bool audio_ = false;
+    Uint64 playsUntilMs_ = 0;  // on SDL's ticks
     AudioDevice device_;
     SDL_AudioSpec deviceSpec_{};
     std::map<std::string, Samples> sounds_;
