@@ -10,6 +10,7 @@
 #include <elf.h>
 #include <grp.h>
 #include <link.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,6 +26,7 @@
 
 #include "GuideHarness.h"
 #include "ProgramRun.h"
+#include "platform/shell/WindowFrontEnd.h"
 #include "platform/shell/WindowModule.h"
 
 namespace {
@@ -120,6 +122,7 @@ TEST(WindowFrontEnd, OpensOnlyAUsableModuleAndElseSaysWhyInOneLine) {
         std::function<void(std::string&)> edit;  // of the bytes of the copy
         std::string reason;                      // empty for a module that opens
         bool unreadable = false;
+        std::function<void(const fs::path&)> place = nullptr;  // puts what is no file in the module's place
     };
     const fs::path own = CUBORA_WINDOW_MODULE;
     // The first bytes of ELF objects of another class or byte order than the program's.
@@ -170,6 +173,30 @@ TEST(WindowFrontEnd, OpensOnlyAUsableModuleAndElseSaysWhyInOneLine) {
 #endif
     const Case cases[] = {
         {"missing", {}, {}, {}, {}, "cannot be read (No such file or directory)"},
+        {"a FIFO that no one writes to",
+         {},
+         {},
+         {},
+         {},
+         "is not a regular file (it is a FIFO)",
+         false,
+         [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }},
+        {"a link to an endless device",
+         {},
+         {},
+         {},
+         {},
+         "is not a regular file (it is a character device)",
+         false,
+         [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }},
+        {"a directory",
+         {},
+         {},
+         {},
+         {},
+         "is not a regular file (it is a directory)",
+         false,
+         [](const fs::path& at) { fs::create_directory(at); }},
         {"unreadable by its user", own, {}, {}, {}, "cannot be read (Permission denied)", true},
         {"empty", {}, "", {}, {}, noElf},
         {"not a library", {}, "not a library", {}, {}, noElf},
@@ -255,7 +282,8 @@ TEST(WindowFrontEnd, OpensOnlyAUsableModuleAndElseSaysWhyInOneLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        fs::remove(module);
+        fs::remove_all(module);
+        if (c.place) c.place(module);
         if (c.copyOf) fs::copy_file(*c.copyOf, module);
         if (c.bytes) std::ofstream(module, std::ios::binary) << *c.bytes;
         if (c.cutTo) fs::resize_file(module, *c.cutTo);
@@ -288,6 +316,31 @@ TEST(WindowFrontEnd, OpensOnlyAUsableModuleAndElseSaysWhyInOneLine) {
         EXPECT_EQ(headless.status, 0);
         EXPECT_TRUE(headless.errors.empty());
     }
+}
+
+// The module is opened once: the file checked is the file loaded, whatever takes its name between
+// the check and the load, and a swapped-in library's code never runs.
+TEST(WindowFrontEnd, TheModuleLoadedIsTheOneChecked) {
+    const testing_support::TemporaryFolder folder("window-module-swap");
+    const fs::path module = folder.path() / "platform-window.so", other = folder.path() / "other.so";
+    fs::copy_file(CUBORA_WINDOW_MODULE_WITH_AN_8_ALIGNED_NOTE, module);
+    bool swapped = false;
+    testing::internal::CaptureStderr();
+    const platform::shell::OpenedWindowModule opened = platform::shell::openWindowModule(module, [&] {
+        fs::copy_file(CUBORA_FOREIGN_LIBRARY, other);
+        fs::rename(other, module);
+        swapped = true;
+    });
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(swapped);
+    EXPECT_EQ(err.find("constructor ran"), std::string::npos) << err;
+    EXPECT_EQ(opened.fault, "");
+    ASSERT_NE(opened.entryPoint, nullptr);
+    const auto guide = testing_support::launchGuide();
+    EXPECT_EQ(opened.entryPoint(*guide), 42);
+
+    // What now has the name is the foreign library, which the check refuses.
+    EXPECT_EQ(platform::shell::openWindowModule(module).fault, "is from another build (it has no build stamp)");
 }
 
 }  // namespace

@@ -155,25 +155,55 @@ std::optional<std::string> moduleFault(int fd, std::uint64_t size) {
     return std::nullopt;
 }
 
-// What keeps the file at `path` from being loaded as the window module of this build, if anything.
-std::optional<std::string> moduleFault(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return "cannot be read (" + std::string(std::strerror(errno)) + ")";
-    struct stat status {};
-    std::optional<std::string> fault;
-    if (::fstat(fd, &status) != 0)
-        fault = "cannot be read (" + std::string(std::strerror(errno)) + ")";
-    else if (S_ISDIR(status.st_mode))
-        fault = "cannot be read (" + std::string(std::strerror(EISDIR)) + ")";
-    else if (static_cast<std::uint64_t>(status.st_size) > maxModuleSize)
-        fault = "is too large (over " + std::to_string(maxModuleSize >> 20) + " MiB)";
-    else
-        fault = moduleFault(fd, static_cast<std::uint64_t>(status.st_size));
-    ::close(fd);
-    return fault;
+// What a file that is not a regular one is.
+std::string kindOfFile(mode_t mode) {
+    if (S_ISDIR(mode)) return "a directory";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "of an unknown kind";
 }
 
-// The loader's reason, without the module's path that it begins with.
+// The module's file, opened once, without waiting on a FIFO or taking a terminal: what is checked
+// is this open file, and what is loaded is the same file again, through the process's descriptor
+// of it, whatever has taken its name in between.
+class ModuleFile {
+public:
+    explicit ModuleFile(const std::string& path)
+        : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)), error_(fd_ < 0 ? errno : 0) {}
+    ~ModuleFile() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    ModuleFile(const ModuleFile&) = delete;
+    ModuleFile& operator=(const ModuleFile&) = delete;
+
+    // What keeps the file from being loaded as the window module of this build, if anything. Only
+    // a regular file is read, and only its headers and notes.
+    std::optional<std::string> fault() const {
+        const auto cannotRead = [](int error) { return "cannot be read (" + std::string(std::strerror(error)) + ")"; };
+        if (fd_ < 0) return cannotRead(error_);
+        struct stat status {};
+        if (::fstat(fd_, &status) != 0) return cannotRead(errno);
+        if (!S_ISREG(status.st_mode)) return "is not a regular file (it is " + kindOfFile(status.st_mode) + ")";
+        if (static_cast<std::uint64_t>(status.st_size) > maxModuleSize)
+            return "is too large (over " + std::to_string(maxModuleSize >> 20) + " MiB)";
+        return moduleFault(fd_, static_cast<std::uint64_t>(status.st_size));
+    }
+
+    // The name under which the loader opens this same file. It names this process rather than
+    // "self", so that a debugger or a symbolizer that reads the loader's list of modules finds it.
+    std::string loaderPath() const { return "/proc/" + std::to_string(::getpid()) + "/fd/" + std::to_string(fd_); }
+    // Keeps the descriptor open to the end of the process, as long as the loaded module and its
+    // name last.
+    void keepOpen() { fd_ = -1; }
+
+private:
+    int fd_;
+    int error_;
+};
+
+// The loader's reason, without the path that it begins with.
 std::string loaderError(const std::string& path) {
     const char* reason = dlerror();
     if (!reason) return "no reason given";
@@ -189,19 +219,26 @@ int reportNoWindow(const Session& session, const std::string& reason) {
     return 1;
 }
 
-int runWindow(Session& session) {
-    const std::string path = executableFolder() + "/" + PLATFORM_WINDOW_MODULE;
-    const auto refused = [&](const std::string& fault) {
-        return reportNoWindow(session, "the window front end " + path + " " + fault);
-    };
-    if (auto fault = moduleFault(path)) return refused(*fault);
+OpenedWindowModule openWindowModule(const std::string& path, const std::function<void()>& afterCheck) {
+    ModuleFile file(path);
+    if (auto fault = file.fault()) return {nullptr, *fault};
+    if (afterCheck) afterCheck();
     // Every symbol is bound now, so that a module that does not fit fails here, not mid-run. It
     // stays loaded to the end of the process: the display libraries keep handlers of their own.
-    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) return refused("cannot be loaded (" + loaderError(path) + ")");
+    const std::string loaded = file.loaderPath();
+    void* handle = dlopen(loaded.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) return {nullptr, "cannot be loaded (" + loaderError(loaded) + ")"};
+    file.keepOpen();
     auto entryPoint = reinterpret_cast<WindowModuleEntryPoint>(dlsym(handle, windowModuleEntryPointName));
-    if (!entryPoint) return refused("has no entry point (" + loaderError(path) + ")");
-    return entryPoint(session);
+    if (!entryPoint) return {nullptr, "has no entry point (" + loaderError(loaded) + ")"};
+    return {entryPoint, {}};
+}
+
+int runWindow(Session& session) {
+    const std::string path = executableFolder() + "/" + PLATFORM_WINDOW_MODULE;
+    const OpenedWindowModule module = openWindowModule(path);
+    if (!module.entryPoint) return reportNoWindow(session, "the window front end " + path + " " + module.fault);
+    return module.entryPoint(session);
 }
 
 }  // namespace platform::shell
