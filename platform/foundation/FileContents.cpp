@@ -77,8 +77,8 @@ int writeInPlace(const std::string& path, std::string_view bytes) {
 }
 
 // A new file of an unused name in the folder of `target`, named after it, made with O_EXCL so
-// that no file or link already there is followed; its mode is the usual one under the umask.
-int createBeside(const std::filesystem::path& target, std::string& made, int& fd) {
+// that no file or link already there is followed.
+int createBeside(const std::filesystem::path& target, mode_t mode, std::string& made, int& fd) {
     static constexpr std::string_view letters = "abcdefghijklmnopqrstuvwxyz0123456789";
     std::random_device entropy;
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -86,7 +86,7 @@ int createBeside(const std::filesystem::path& target, std::string& made, int& fd
         std::uint64_t value = std::uint64_t(entropy()) << 32 | entropy();
         for (int i = 0; i < 8; ++i, value /= letters.size()) name.push_back(letters[value % letters.size()]);
         made = (target.parent_path() / name).string();
-        fd = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0) return 0;
         if (errno != EEXIST) return errno;
     }
@@ -94,11 +94,13 @@ int createBeside(const std::filesystem::path& target, std::string& made, int& fd
 }
 
 // Writes the bytes into a new file beside the target and renames it over the target once it is
-// whole, with the old file's owner and permissions where there was one; a failure removes it.
+// whole; a failure removes it. A new file starts with the usual mode under the umask; one that
+// replaces an old file starts open to this user alone and takes the old file's owner and
+// permissions before its first byte.
 int replaceWhole(const std::filesystem::path& target, const struct stat* old, std::string_view bytes) {
     std::string temporary;
     int fd = -1;
-    if (const int error = createBeside(target, temporary, fd)) return error;
+    if (const int error = createBeside(target, old ? 0600 : 0666, temporary, fd)) return error;
     if (old) {
         // The old owner and group where this user may give them; else the file is this user's.
         if (::fchown(fd, old->st_uid, old->st_gid) != 0) errno = 0;
@@ -125,6 +127,8 @@ int writeWholeFile(const std::string& path, std::string_view bytes) {
         return replaceWhole(path, nullptr, bytes);
     }
     if (!S_ISREG(status.st_mode)) return writeInPlace(path, bytes);
+    // A file that its user may not write is refused, as opening it to write would be.
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return errno;
     // A link to a regular file stays a link, to the new content.
     std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
     if (!resolved) return errno;
