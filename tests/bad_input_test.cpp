@@ -2,6 +2,8 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -476,11 +478,11 @@ std::set<std::string> namesIn(const fs::path& folder) {
 }  // namespace
 
 // A shot or a dump replaces a regular file only once the new content is whole, with the old
-// file's permissions, from a file made no more open to others than the one it becomes, and leaves nothing
-// else in its folder; a file that its user may not write is refused before anything is made. A
-// device is written in place.
+// file's permissions, from a file made no more open to others than the one it becomes, and leaves
+// nothing else in its folder; a file that its user may not write is refused before anything is
+// made. A device is written in place, and a name of one of the program's descriptors through it.
 TEST(BadInput, AShotOrADumpReplacesAFileOnlyWhenWhole) {
-    enum class Target { OldFile, LinkToOldFile, NewFile, FullDevice };
+    enum class Target { OldFile, LinkToOldFile, NewFile, FullDevice, StandardOutput, LinkToStandardOutput, Closed };
     const struct {
         std::string command;
         Target target;
@@ -503,6 +505,9 @@ TEST(BadInput, AShotOrADumpReplacesAFileOnlyWhenWhole) {
         {"dump", Target::OldFile, "Permission denied", 0577, RLIM_INFINITY, true},
         {"dump", Target::OldFile, "", 0644, RLIM_INFINITY, true},
         {"shot", Target::OldFile, "", 0200, RLIM_INFINITY, true},
+        {"dump", Target::StandardOutput, ""},
+        {"shot", Target::LinkToStandardOutput, ""},
+        {"dump", Target::Closed, "Bad file descriptor"},
     };
     const mode_t umask = ::umask(0);
     ::umask(umask);
@@ -511,21 +516,30 @@ TEST(BadInput, AShotOrADumpReplacesAFileOnlyWhenWhole) {
     for (const auto& row : rows) {
         testing_support::TemporaryFolder folder("replaced");
         const fs::path old = folder.path() / "k.png", link = folder.path() / "l.png";
+        const bool toDescriptor = row.target == Target::StandardOutput || row.target == Target::LinkToStandardOutput;
         if (row.target == Target::OldFile || row.target == Target::LinkToOldFile) {
             std::ofstream(old, std::ios::binary) << oldContent;
             fs::permissions(old, fs::perms(row.mode));
         }
         if (row.target == Target::LinkToOldFile) fs::create_symlink("k.png", link);
+        if (row.target == Target::LinkToStandardOutput) fs::create_symlink("/proc/self/fd/1", link);
         if (row.asOwner && ::geteuid() == 0) {
             constexpr uid_t nobody = 65534;
             for (const fs::path& file : {folder.path(), old, link}) ::lchown(file.c_str(), nobody, nobody);
         }
-        const fs::path target = row.target == Target::FullDevice      ? fs::path("/dev/full")
-                                : row.target == Target::LinkToOldFile ? link
-                                                                      : old;
+        const fs::path target = row.target == Target::FullDevice             ? fs::path("/dev/full")
+                                : row.target == Target::StandardOutput       ? fs::path("/dev/stdout")
+                                : row.target == Target::Closed               ? fs::path("/dev/fd/999")
+                                : row.target == Target::LinkToOldFile        ? link
+                                : row.target == Target::LinkToStandardOutput ? link
+                                                                             : old;
         SCOPED_TRACE(row.command + " " + target.string() + " " + row.reason);
-        const std::vector<std::string> arguments =
-            testing_support::headlessArguments({"--languages", "fr", "--do", row.command + " " + target.string()});
+        // Written to standard output, two of them land between what the shell wrote before and after.
+        const std::string commands = row.command + " " + target.string();
+        std::vector<std::string> arguments = testing_support::headlessArguments(
+            {"--languages", "fr", "--do", toDescriptor ? commands + "; " + commands : commands});
+        if (toDescriptor)
+            arguments.insert(arguments.begin(), {"/bin/sh", "-c", "echo HEAD; \"$@\" || exit; echo TAIL", "sh"});
         const auto [run, firstMode] = [&] {
             const FileSizeLimit limit(row.sizeLimit);
             return runWatchingFolder(arguments, folder.path(), row.asOwner);
@@ -537,7 +551,12 @@ TEST(BadInput, AShotOrADumpReplacesAFileOnlyWhenWhole) {
             EXPECT_NE(run.err.find("cannot write " + target.string() + ": " + row.reason + "\n"), std::string::npos)
                 << run.err;
         }
-        if (row.target == Target::FullDevice) continue;
+        if (toDescriptor) {
+            const std::string one = run.out.substr(std::min<std::size_t>(5, run.out.size()), (run.out.size() - 10) / 2);
+            EXPECT_EQ(run.out, "HEAD\n" + one + one + "TAIL\n");
+            EXPECT_TRUE(one.starts_with(row.command == "shot" ? pngSignature : "{\n")) << one.substr(0, 20);
+        }
+        if (row.target == Target::FullDevice || row.target == Target::Closed || toDescriptor) continue;
         EXPECT_EQ(namesIn(folder.path()), (row.target == Target::LinkToOldFile ? std::set<std::string>{"k.png", "l.png"}
                                                                                : std::set<std::string>{"k.png"}));
         if (row.target == Target::LinkToOldFile) {
@@ -560,4 +579,27 @@ TEST(BadInput, AShotOrADumpReplacesAFileOnlyWhenWhole) {
             EXPECT_EQ(firstMode.value_or(07777) & ~mode & 077, 0u) << std::oct << firstMode.value_or(0);
         }
     }
+}
+
+// A file that cannot be renamed over, as the target of a bind mount, is written in place.
+TEST(BadInput, AShotOrADumpOntoAMountPointWritesItThere) {
+    testing_support::fixtureBundle();  // written before the child
+    const testing_support::TemporaryFolder folder("mount-point");
+    const fs::path covered = folder.path() / "k.json", mounted = folder.path() / "mounted.json";
+    std::ofstream(covered) << "covered";
+    std::ofstream(mounted) << "mounted";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount(mounted.c_str(), covered.c_str(), nullptr, MS_BIND, nullptr) != 0)
+            ::_exit(100);
+        ::_exit(runGuideProgram({"--languages", "fr", "--do", "dump " + covered.string()}).status);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 100) GTEST_SKIP() << "this user may not mount";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_TRUE(platform::readWholeFile(mounted.string()).bytes.starts_with("{\n"));
+    EXPECT_EQ(platform::readWholeFile(covered.string()).bytes, "covered");
+    EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"k.json", "mounted.json"}));
 }

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -114,9 +116,50 @@ int replaceWhole(const std::filesystem::path& target, const struct stat* old, st
     return error;
 }
 
+bool sameFile(const char* one, const char* other) {
+    struct stat first {};
+    struct stat second {};
+    return ::stat(one, &first) == 0 && ::stat(other, &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
+// The number of the descriptor that the name stands for, or -1: a name in this process's own
+// descriptor folder (/proc/self/fd/N, /dev/fd/N, /dev/stdout), also when reached through links.
+int descriptorNamed(const std::string& path) {
+    std::filesystem::path name = path;
+    for (int link = 0; link < 40; ++link) {  // as many links as the system follows
+        const std::filesystem::path parent = name.has_parent_path() ? name.parent_path() : ".";
+        const std::unique_ptr<char, decltype(&std::free)> folder(::realpath(parent.c_str(), nullptr), &std::free);
+        if (!folder) return -1;
+        if (sameFile(folder.get(), "/proc/self/fd") || sameFile(folder.get(), "/proc/thread-self/fd")) {
+            const std::string number = name.filename().string();
+            int fd = -1;
+            const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), fd);
+            // The folder holds no other names: "01" is not descriptor 1.
+            if (error != std::errc() || end != number.data() + number.size() || std::to_string(fd) != number) return -1;
+            return fd;
+        }
+        char text[PATH_MAX];
+        const ssize_t length = ::readlink(name.c_str(), text, sizeof text);
+        if (length < 0 || static_cast<std::size_t>(length) == sizeof text) return -1;
+        const std::filesystem::path target(std::string(text, static_cast<std::size_t>(length)));
+        name = target.is_absolute() ? target : folder.get() / target;
+    }
+    return -1;
+}
+
+// Writes through a descriptor that the program was given, where it stands, as standard output
+// is written; the program's own ones, which close on exec, are no output of its user's.
+int writeToDescriptor(int fd, std::string_view bytes) {
+    const int flags = ::fcntl(fd, F_GETFD);
+    if (flags < 0 || (flags & FD_CLOEXEC) != 0) return EBADF;
+    return writeAll(fd, bytes);
+}
+
 }  // namespace
 
 int writeWholeFile(const std::string& path, std::string_view bytes) {
+    if (const int fd = descriptorNamed(path); fd >= 0) return writeToDescriptor(fd, bytes);
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) {
         // A name that does not exist gets a new file; a dangling link, or a name that cannot be
@@ -133,8 +176,9 @@ int writeWholeFile(const std::string& path, std::string_view bytes) {
     std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
     if (!resolved) return errno;
     const int error = replaceWhole(resolved.get(), &status, bytes);
-    // A folder that takes no new file still lets a writable file in it be written in place.
-    if (error == EACCES || error == EPERM) return writeInPlace(path, bytes);
+    // A folder that takes no new file still lets a writable file in it be written in place, and
+    // so does a file that cannot be renamed over, as a mount point.
+    if (error == EACCES || error == EPERM || error == EBUSY || error == EXDEV) return writeInPlace(path, bytes);
     return error;
 }
 
