@@ -93,17 +93,30 @@ inline ProgramRun runProgram(std::vector<std::string> arguments, std::vector<std
     return run;
 }
 
-// Runs the program headless with the arguments, on the fixture bundle unless they name a bundle.
-// The environment is this process's without its language variables, plus `environment`.
-inline ProgramRun runGuideProgram(std::vector<std::string> arguments, const std::vector<std::string>& environment = {},
-                                  StandardOutput output = StandardOutput::Captured,
-                                  StandardError error = StandardError::Captured) {
+// The program's command line for a headless run with the arguments, on the fixture bundle unless
+// they name a bundle.
+inline std::vector<std::string> headlessArguments(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), {CUBORA_GUIDE_PROGRAM, "--headless"});
     if (std::find(arguments.begin(), arguments.end(), "--bundle") == arguments.end())
         arguments.insert(arguments.end(), {"--bundle", fixtureBundle()});
-    std::vector<std::string> variables = environmentWithout({"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"});
+    return arguments;
+}
+
+// This process's environment without its language variables, plus `environment`, whose variables
+// take the place of those of the same names.
+inline std::vector<std::string> guideEnvironment(const std::vector<std::string>& environment = {}) {
+    std::vector<std::string> names = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    for (const std::string& variable : environment) names.push_back(variable.substr(0, variable.find('=')));
+    std::vector<std::string> variables = environmentWithout(names);
     variables.insert(variables.end(), environment.begin(), environment.end());
-    return runProgram(std::move(arguments), std::move(variables), output, error);
+    return variables;
+}
+
+// Runs the program headless with the arguments and that environment (see above).
+inline ProgramRun runGuideProgram(std::vector<std::string> arguments, const std::vector<std::string>& environment = {},
+                                  StandardOutput output = StandardOutput::Captured,
+                                  StandardError error = StandardError::Captured) {
+    return runProgram(headlessArguments(std::move(arguments)), guideEnvironment(environment), output, error);
 }
 
 // The lines of the program's standard error that are not lines of its log.

@@ -1,10 +1,20 @@
 // Bad input from outside: each gives a clear message or a plain fallback, and the guide works on.
+#include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -394,6 +404,71 @@ private:
     rlimit kept_{};
 };
 
+// What a run gave, and the permissions that the first file it opened in the watched folder had
+// when it was opened; none where it opened none there.
+struct WatchedRun {
+    testing_support::ProgramRun run;
+    std::optional<mode_t> firstMode;
+};
+
+// Runs the command line with the program's environment, as the user nobody where `asNobody` and
+// this test runs as root, stopping it at the end of each file opening until it has opened one in
+// the folder: the mode seen then is the one the file was made with.
+WatchedRun runWatchingFolder(std::vector<std::string> arguments, const fs::path& folder, bool asNobody) {
+    // A sanitized build's leak check cannot run in a traced program.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    std::vector<std::string> environment = testing_support::guideEnvironment(
+        {"ASAN_OPTIONS=" + (sanitizer ? sanitizer + std::string(":") : std::string()) + "detect_leaks=0"});
+    auto argv = testing_support::spawnPointers(arguments);
+    auto envp = testing_support::spawnPointers(environment);
+    testing_support::TemporaryFolder outputs("watched-run");
+    const fs::path outFile = outputs.path() / "out", errFile = outputs.path() / "err";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0) ::_exit(126);
+        constexpr uid_t nobody = 65534;
+        if (asNobody && ::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0))
+            ::_exit(126);
+        if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) ::_exit(126);
+        ::execve(argv[0], argv.data(), envp.data());
+        ::_exit(127);
+    }
+    WatchedRun watched;
+    int status = 0;
+    ::waitpid(child, &status, 0);  // stopped at the start of the program
+    ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+    const fs::path descriptors = "/proc/" + std::to_string(child) + "/fd";
+    std::uint64_t call = 0;
+    for (int signal = 0;;) {
+        ::ptrace(PTRACE_SYSCALL, child, nullptr, signal);
+        signal = 0;
+        if (::waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) break;
+        if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+            if (WSTOPSIG(status) != SIGTRAP) signal = WSTOPSIG(status);
+            continue;
+        }
+        __ptrace_syscall_info info{};
+        ::ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof info, &info);
+        if (info.op == PTRACE_SYSCALL_INFO_ENTRY) call = info.entry.nr;
+        if (info.op != PTRACE_SYSCALL_INFO_EXIT || call != SYS_openat || info.exit.is_error) continue;
+        const fs::path descriptor = descriptors / std::to_string(info.exit.rval);
+        std::error_code error;
+        if (fs::read_symlink(descriptor, error).parent_path() != folder) continue;
+        struct stat file {};
+        if (::stat(descriptor.c_str(), &file) == 0) watched.firstMode = file.st_mode & 07777;
+        ::ptrace(PTRACE_DETACH, child, nullptr, 0);
+        ::waitpid(child, &status, 0);
+        break;
+    }
+    if (WIFEXITED(status)) watched.run.status = WEXITSTATUS(status);
+    watched.run.out = platform::readWholeFile(outFile).bytes;
+    watched.run.err = platform::readWholeFile(errFile).bytes;
+    return watched;
+}
+
 std::set<std::string> namesIn(const fs::path& folder) {
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
@@ -403,22 +478,36 @@ std::set<std::string> namesIn(const fs::path& folder) {
 }  // namespace
 
 // A shot or a dump replaces a regular file only once the new content is whole, with the old
-// file's permissions, and leaves nothing else in its folder; a device is written in place.
+// file's permissions, from a file made no more open to others than the one it becomes, and leaves
+// nothing else in its folder; a file that its user may not write is refused before anything is
+// made. A device is written in place, and a name of one of the program's descriptors through it.
 TEST(BadInput, AShotOrADumpReplacesAFileOnlyWhenWhole) {
-    enum class Target { OldFile, LinkToOldFile, NewFile, FullDevice };
+    enum class Target { OldFile, LinkToOldFile, NewFile, FullDevice, StandardOutput, LinkToStandardOutput, Closed };
     const struct {
         std::string command;
         Target target;
-        rlim_t sizeLimit;
         std::string reason;  // empty where the file is written
+        mode_t mode = 0640;  // of the old file
+        rlim_t sizeLimit = RLIM_INFINITY;
+        bool asOwner = false;  // run by the owner of the folder and the file, where the test runs as root
     } rows[] = {
-        {"shot", Target::OldFile, 1000, "File too large"},
-        {"dump", Target::OldFile, 1000, "File too large"},
-        {"shot", Target::FullDevice, RLIM_INFINITY, "No space left on device"},
-        {"dump", Target::FullDevice, RLIM_INFINITY, "No space left on device"},
-        {"shot", Target::OldFile, RLIM_INFINITY, ""},
-        {"dump", Target::LinkToOldFile, RLIM_INFINITY, ""},
-        {"dump", Target::NewFile, RLIM_INFINITY, ""},
+        {"shot", Target::OldFile, "File too large", 0640, 1000},
+        {"dump", Target::OldFile, "File too large", 0600, 1000},
+        {"shot", Target::FullDevice, "No space left on device"},
+        {"dump", Target::FullDevice, "No space left on device"},
+        {"shot", Target::OldFile, ""},
+        {"dump", Target::LinkToOldFile, ""},
+        {"dump", Target::NewFile, ""},
+        {"shot", Target::OldFile, "", 0600},
+        {"dump", Target::LinkToOldFile, "", 0600},
+        {"shot", Target::OldFile, "Permission denied", 0444, RLIM_INFINITY, true},
+        {"dump", Target::LinkToOldFile, "Permission denied", 0444, RLIM_INFINITY, true},
+        {"dump", Target::OldFile, "Permission denied", 0577, RLIM_INFINITY, true},
+        {"dump", Target::OldFile, "", 0644, RLIM_INFINITY, true},
+        {"shot", Target::OldFile, "", 0200, RLIM_INFINITY, true},
+        {"dump", Target::StandardOutput, ""},
+        {"shot", Target::LinkToStandardOutput, ""},
+        {"dump", Target::Closed, "Bad file descriptor"},
     };
     const mode_t umask = ::umask(0);
     ::umask(umask);
@@ -427,18 +516,33 @@ TEST(BadInput, AShotOrADumpReplacesAFileOnlyWhenWhole) {
     for (const auto& row : rows) {
         testing_support::TemporaryFolder folder("replaced");
         const fs::path old = folder.path() / "k.png", link = folder.path() / "l.png";
-        if (row.target != Target::NewFile) {
+        const bool toDescriptor = row.target == Target::StandardOutput || row.target == Target::LinkToStandardOutput;
+        if (row.target == Target::OldFile || row.target == Target::LinkToOldFile) {
             std::ofstream(old, std::ios::binary) << oldContent;
-            fs::permissions(old, fs::perms(0640));
+            fs::permissions(old, fs::perms(row.mode));
         }
         if (row.target == Target::LinkToOldFile) fs::create_symlink("k.png", link);
-        const fs::path target = row.target == Target::FullDevice      ? fs::path("/dev/full")
-                                : row.target == Target::LinkToOldFile ? link
-                                                                      : old;
+        if (row.target == Target::LinkToStandardOutput) fs::create_symlink("/proc/self/fd/1", link);
+        if (row.asOwner && ::geteuid() == 0) {
+            constexpr uid_t nobody = 65534;
+            for (const fs::path& file : {folder.path(), old, link}) ::lchown(file.c_str(), nobody, nobody);
+        }
+        const fs::path target = row.target == Target::FullDevice             ? fs::path("/dev/full")
+                                : row.target == Target::StandardOutput       ? fs::path("/dev/stdout")
+                                : row.target == Target::Closed               ? fs::path("/dev/fd/999")
+                                : row.target == Target::LinkToOldFile        ? link
+                                : row.target == Target::LinkToStandardOutput ? link
+                                                                             : old;
         SCOPED_TRACE(row.command + " " + target.string() + " " + row.reason);
-        const auto run = [&] {
+        // Written to standard output, two of them land between what the shell wrote before and after.
+        const std::string commands = row.command + " " + target.string();
+        std::vector<std::string> arguments = testing_support::headlessArguments(
+            {"--languages", "fr", "--do", toDescriptor ? commands + "; " + commands : commands});
+        if (toDescriptor)
+            arguments.insert(arguments.begin(), {"/bin/sh", "-c", "echo HEAD; \"$@\" || exit; echo TAIL", "sh"});
+        const auto [run, firstMode] = [&] {
             const FileSizeLimit limit(row.sizeLimit);
-            return runGuideProgram({"--languages", "fr", "--do", row.command + " " + target.string()});
+            return runWatchingFolder(arguments, folder.path(), row.asOwner);
         }();
         if (row.reason.empty()) {
             EXPECT_EQ(run.status, 0) << run.err;
@@ -447,7 +551,12 @@ TEST(BadInput, AShotOrADumpReplacesAFileOnlyWhenWhole) {
             EXPECT_NE(run.err.find("cannot write " + target.string() + ": " + row.reason + "\n"), std::string::npos)
                 << run.err;
         }
-        if (row.target == Target::FullDevice) continue;
+        if (toDescriptor) {
+            const std::string one = run.out.substr(std::min<std::size_t>(5, run.out.size()), (run.out.size() - 10) / 2);
+            EXPECT_EQ(run.out, "HEAD\n" + one + one + "TAIL\n");
+            EXPECT_TRUE(one.starts_with(row.command == "shot" ? pngSignature : "{\n")) << one.substr(0, 20);
+        }
+        if (row.target == Target::FullDevice || row.target == Target::Closed || toDescriptor) continue;
         EXPECT_EQ(namesIn(folder.path()), (row.target == Target::LinkToOldFile ? std::set<std::string>{"k.png", "l.png"}
                                                                                : std::set<std::string>{"k.png"}));
         if (row.target == Target::LinkToOldFile) {
@@ -460,6 +569,37 @@ TEST(BadInput, AShotOrADumpReplacesAFileOnlyWhenWhole) {
             EXPECT_TRUE(content.starts_with(row.command == "shot" ? pngSignature : "{\n")) << content.substr(0, 20);
         struct stat status {};
         ASSERT_EQ(::stat(old.c_str(), &status), 0);
-        EXPECT_EQ(status.st_mode & 0777, row.target == Target::NewFile ? 0666 & ~umask : 0640);
+        const mode_t mode = row.target == Target::NewFile ? 0666 & ~umask : row.mode;
+        EXPECT_EQ(status.st_mode & 0777, mode);
+        // A file its user may not write is refused before anything is made beside it.
+        if (row.reason == "Permission denied") {
+            EXPECT_FALSE(firstMode) << std::oct << *firstMode;
+        } else {
+            // Made no more open to the group and others than it ends.
+            EXPECT_EQ(firstMode.value_or(07777) & ~mode & 077, 0u) << std::oct << firstMode.value_or(0);
+        }
     }
+}
+
+// A file that cannot be renamed over, as the target of a bind mount, is written in place.
+TEST(BadInput, AShotOrADumpOntoAMountPointWritesItThere) {
+    testing_support::fixtureBundle();  // written before the child
+    const testing_support::TemporaryFolder folder("mount-point");
+    const fs::path covered = folder.path() / "k.json", mounted = folder.path() / "mounted.json";
+    std::ofstream(covered) << "covered";
+    std::ofstream(mounted) << "mounted";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount(mounted.c_str(), covered.c_str(), nullptr, MS_BIND, nullptr) != 0)
+            ::_exit(100);
+        ::_exit(runGuideProgram({"--languages", "fr", "--do", "dump " + covered.string()}).status);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 100) GTEST_SKIP() << "this user may not mount";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_TRUE(platform::readWholeFile(mounted.string()).bytes.starts_with("{\n"));
+    EXPECT_EQ(platform::readWholeFile(covered.string()).bytes, "covered");
+    EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"k.json", "mounted.json"}));
 }

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include <sys/wait.h>
@@ -84,16 +87,48 @@ TEST(CommandLauncher, StartsWithoutWaitingAndReapsWhatEnded) {
     EXPECT_EQ(ends, 1);
 }
 
+// The launcher going kills nothing that it started.
 TEST(CommandLauncher, LeavesACommandStillRunningToItselfWhenItGoes) {
     const testing_support::TemporaryFolder folder("left-running");
     const fs::path done = folder.path() / "done";
     {
         platform::CommandLauncher launcher;
-        launcher.launch({"sh", "-c", "sleep 0.3; echo 'nobody reads this' >&2; touch \"$1\"", "sh", done.string()}, {});
+        launcher.launch({"sh", "-c", "sleep 0.3; touch \"$1\"", "sh", done.string()}, {});
     }
-    // Neither killed, nor ended by writing to an error output that nobody reads any more.
     for (int i = 0; i < 250 && !fs::exists(done); ++i) ::usleep(20000);
     EXPECT_TRUE(fs::exists(done));
+}
+
+// A command starts with the signals that the program ignores at their default action and with
+// no signal blocked, so that a pipeline of its own ends when its reader does.
+TEST(CommandLauncher, StartsCommandsWithTheDefaultSignals) {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction keptPipe {};
+    struct sigaction keptSize {};
+    ::sigaction(SIGPIPE, &ignore, &keptPipe);
+    ::sigaction(SIGXFSZ, &ignore, &keptSize);
+    sigset_t blocked;
+    sigset_t keptMask;
+    sigemptyset(&blocked);
+    sigaddset(&blocked, SIGUSR1);
+    ::sigprocmask(SIG_BLOCK, &blocked, &keptMask);
+    const testing_support::TemporaryFolder folder("signals");
+    const fs::path status = folder.path() / "status";
+    const platform::CommandEnd end =
+        runToEnd({"sh", "-c", "exec grep '^Sig' /proc/self/status > \"$1\"", "sh", status.string()});
+    ::sigprocmask(SIG_SETMASK, &keptMask, nullptr);
+    ::sigaction(SIGPIPE, &keptPipe, nullptr);
+    ::sigaction(SIGXFSZ, &keptSize, nullptr);
+
+    EXPECT_EQ(end.failure(), "");
+    std::map<std::string, std::uint64_t> masks;  // of the child, by name
+    std::istringstream lines(platform::readWholeFile(status).bytes);
+    for (std::string name, mask; lines >> name >> mask;) masks[name] = std::stoull(mask, nullptr, 16);
+    ASSERT_EQ(masks.count("SigIgn:"), 1u);
+    EXPECT_EQ(masks["SigIgn:"] & (std::uint64_t(1) << (SIGPIPE - 1)), 0u);
+    EXPECT_EQ(masks["SigIgn:"] & (std::uint64_t(1) << (SIGXFSZ - 1)), 0u);
+    EXPECT_EQ(masks["SigBlk:"], 0u);
 }
 
 // A program is looked up in the absolute folders of PATH only, and the file found is the one that

@@ -29,8 +29,12 @@ int writeAll(int fd, std::string_view bytes);
 
 // Writes the bytes as the file's whole content; answers 0, or the errno of what failed. A regular
 // file (also through a link) or a new one is written beside its name and renamed over it once
-// whole, keeping an old file's permissions, so that a failure leaves the old content; anything
-// else that exists (a device, a pipe) is written in place.
+// whole, keeping an old file's owner and permissions, so that a failure leaves the old content;
+// a file that its user may not write is refused. A name of one of the process's descriptors
+// (/dev/stdout, /proc/self/fd/N, also through links) is written through that descriptor where it
+// stands; anything else that exists (a device, a pipe), a file that cannot be renamed over (a
+// mount point) and one in a folder that takes no new file are written in place, and a failure
+// can leave them cut.
 int writeWholeFile(const std::string& path, std::string_view bytes);
 
 }  // namespace platform

@@ -61,16 +61,21 @@ bool drain(int fd, std::string& tail) {
     return true;
 }
 
-// posix_spawn with SIGPIPE ignored in the child: an ignored signal stays ignored across exec.
-int spawnIgnoringSigpipe(pid_t& pid, const char* program, const posix_spawn_file_actions_t& actions,
-                         char* const argv[]) {
-    struct sigaction ignore {};
-    struct sigaction previous {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    ::sigaction(SIGPIPE, &ignore, &previous);
-    const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv, environ);
-    ::sigaction(SIGPIPE, &previous, nullptr);
+// posix_spawn with the signals that this program ignores at their default action and no signal
+// blocked: an ignored signal would stay ignored across exec, in the child and all that it starts.
+int spawnWithDefaultSignals(pid_t& pid, const char* program, const posix_spawn_file_actions_t& actions,
+                            char* const argv[]) {
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t signals;
+    sigemptyset(&signals);
+    posix_spawnattr_setsigmask(&attributes, &signals);
+    sigaddset(&signals, SIGPIPE);
+    sigaddset(&signals, SIGXFSZ);
+    posix_spawnattr_setsigdefault(&attributes, &signals);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    const int spawned = posix_spawn(&pid, program, &actions, &attributes, argv, environ);
+    posix_spawnattr_destroy(&attributes);
     return spawned;
 }
 
@@ -121,7 +126,7 @@ CommandLauncher::ChildId CommandLauncher::launch(const std::vector<std::string>&
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
     pid_t pid = 0;
-    const int spawned = spawnIgnoringSigpipe(pid, file->c_str(), actions, argv.data());
+    const int spawned = spawnWithDefaultSignals(pid, file->c_str(), actions, argv.data());
     posix_spawn_file_actions_destroy(&actions);
     ::close(pipeFds[1]);
     if (spawned != 0) {

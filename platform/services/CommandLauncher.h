@@ -35,9 +35,9 @@ struct CommandEnd {
 // stands, its input is /dev/null and its error output goes to a pipe of which the last line is
 // kept. At most `maxRunning` run at once; a launch past that is refused, with a line in the log.
 // The end of each command is reported once, from poll() or waitFor(), and every child that ends
-// is reaped. Children still running when the launcher goes are left running on their own; they
-// start with SIGPIPE ignored, so that writing to an error output nobody reads any more does not
-// end them.
+// is reaped. Every child starts with SIGPIPE and SIGXFSZ at their default action and no signal
+// blocked. Children still running when the launcher goes are left running on their own; their
+// error output is a pipe whose reader has gone, as for any program whose reader goes.
 class CommandLauncher {
 public:
     using ChildId = std::uint64_t;

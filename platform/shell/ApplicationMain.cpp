@@ -72,11 +72,11 @@ std::string commandsHelp() {
 }  // namespace
 
 int UIApplicationMain(int argc, char** argv, const std::optional<std::string>&, const shell::Program& program) {
-    // A closed output is an error to report or a line to drop, not the end of the program. The
-    // command launcher's children start with SIGPIPE ignored all the same.
+    // A closed output is an error to report or a line to drop, not the end of the program.
     std::signal(SIGPIPE, SIG_IGN);
     // Past the file-size limit a write fails with EFBIG, which a shot or a dump reports.
     std::signal(SIGXFSZ, SIG_IGN);
+    // The command launcher starts its children with both at their default action again.
     shell::Options options;
     CLI::App cli{program.description};
     cli.name(program.name);
