@@ -2,6 +2,8 @@
 // Runs the built program as a user would, with its own arguments, environment and standard output.
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,6 +32,20 @@ struct ProgramRun {
     std::string out;
     std::string err;
 };
+
+// The user a test that runs as root becomes, to meet what another user meets: nobody.
+struct OtherUser {
+    uid_t uid;
+    gid_t gid;
+};
+inline OtherUser otherUser() {
+    const passwd* nobody = ::getpwnam("nobody");
+    return nobody ? OtherUser{nobody->pw_uid, nobody->pw_gid} : OtherUser{65534, 65534};
+}
+// Makes this process (a child forked for the purpose) that user; false where it cannot.
+inline bool becomeUser(const OtherUser& user) {
+    return ::setgroups(0, nullptr) == 0 && ::setgid(user.gid) == 0 && ::setuid(user.uid) == 0;
+}
 
 // The strings as a null-terminated list of the writable strings that posix_spawn takes.
 inline std::vector<char*> spawnPointers(std::vector<std::string>& list) {

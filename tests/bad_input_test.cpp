@@ -1,6 +1,5 @@
 // Bad input from outside: each gives a clear message or a plain fallback, and the guide works on.
 #include <fcntl.h>
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -423,15 +422,13 @@ WatchedRun runWatchingFolder(std::vector<std::string> arguments, const fs::path&
     auto envp = testing_support::spawnPointers(environment);
     testing_support::TemporaryFolder outputs("watched-run");
     const fs::path outFile = outputs.path() / "out", errFile = outputs.path() / "err";
+    const testing_support::OtherUser nobody = testing_support::otherUser();
     const pid_t child = ::fork();
     if (child == 0) {
         const int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0) ::_exit(126);
-        constexpr uid_t nobody = 65534;
-        if (asNobody && ::geteuid() == 0 &&
-            (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0))
-            ::_exit(126);
+        if (asNobody && ::geteuid() == 0 && !testing_support::becomeUser(nobody)) ::_exit(126);
         if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) ::_exit(126);
         ::execve(argv[0], argv.data(), envp.data());
         ::_exit(127);
@@ -524,8 +521,8 @@ TEST(BadInput, AShotOrADumpReplacesAFileOnlyWhenWhole) {
         if (row.target == Target::LinkToOldFile) fs::create_symlink("k.png", link);
         if (row.target == Target::LinkToStandardOutput) fs::create_symlink("/proc/self/fd/1", link);
         if (row.asOwner && ::geteuid() == 0) {
-            constexpr uid_t nobody = 65534;
-            for (const fs::path& file : {folder.path(), old, link}) ::lchown(file.c_str(), nobody, nobody);
+            const testing_support::OtherUser nobody = testing_support::otherUser();
+            for (const fs::path& file : {folder.path(), old, link}) ::lchown(file.c_str(), nobody.uid, nobody.gid);
         }
         const fs::path target = row.target == Target::FullDevice             ? fs::path("/dev/full")
                                 : row.target == Target::StandardOutput       ? fs::path("/dev/stdout")

@@ -8,7 +8,6 @@
 #include <cairo.h>
 #include <dlfcn.h>
 #include <elf.h>
-#include <grp.h>
 #include <link.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -51,11 +50,11 @@ Outcome runUnableToRead(const fs::path& program, const fs::path& module) {
     if (::access(module.c_str(), R_OK) != 0) return run(program, {});
     int pipe[2];
     if (::pipe(pipe) != 0) return {-1, {"no pipe"}};
+    const testing_support::OtherUser nobody = testing_support::otherUser();
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(pipe[0]);
-        constexpr uid_t nobody = 65534;
-        if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0) ::_exit(1);
+        if (!testing_support::becomeUser(nobody)) ::_exit(1);
         const Outcome outcome = run(program, {});
         std::string text = std::to_string(outcome.status) + "\n";
         for (const std::string& line : outcome.errors) text += line + "\n";
